@@ -1,0 +1,40 @@
+# The two commands of the README, plus benchmarks. Each installs what it needs first.
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: all deps play test bench release debug asan lint clean
+
+all: release
+
+deps:
+	@bash scripts/install-deps.sh
+
+release: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+debug: deps
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug -j $(JOBS)
+
+asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+
+play: release
+	./build/release/apps/oldhouse/oldhouse $(ARGS)
+
+# Unit and scenario tests in release, then the same engine and game tests under
+# address and undefined-behaviour sanitizers.
+test: release asan
+	ctest --preset release -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: release
+	./build/release/bench/oldhouse_bench $(ARGS)
+
+lint: release
+	./build/release/tools/content_lint content
+
+clean:
+	rm -rf build

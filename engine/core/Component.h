@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/core/FieldBinder.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeRegistry.h"
+
+#include <string>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+// Anything attached to a scene object: behaviours, colliders, renderers, texts.
+class Component : public Object {
+public:
+    virtual const TypeInfo& type() const = 0;
+    // Describes the fields data files may set (see FieldBinder).
+    virtual void Fields(FieldBinder&) {}
+    // The text a component shows (UI labels, 3D text), for dumps and tests.
+    virtual const std::string* DisplayText() const { return nullptr; }
+
+    GameObject& gameObject() const { return *object_; }
+    Transform& transform() const;
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+
+protected:
+    // Called when enabled() or the object's place in an active hierarchy changes.
+    virtual void OnStateChanged() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool pendingDestroy_ = false;
+};
+
+}  // namespace engine
