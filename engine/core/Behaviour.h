@@ -60,7 +60,8 @@ public:
     template <class T>
     T* FindObjectOfType() const;
     // Creates a template by resource path ("UI/infobox"); null when there is none.
-    GameObject* Instantiate(std::string_view path) const;
+    // With the template's own transform, local to parent (how UI goes under a canvas).
+    GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr) const;
     GameObject* Instantiate(std::string_view path, const Vec3& position, const Quat& rotation,
                             GameObject* parent = nullptr) const;
     GameObject* Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation,
@@ -81,7 +82,6 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
-    uint64_t serial_ = 0;    // creation order, the tie-break after execution order
     int routines_ = 0;       // live routines this behaviour owns
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -19,12 +20,16 @@ public:
     virtual void Fields(FieldBinder&) {}
     // The text a component shows (UI labels, 3D text), for dumps and tests.
     virtual const std::string* DisplayText() const { return nullptr; }
+    // After a data file set the fields: an error text when the values make no sense.
+    virtual std::optional<std::string> Validate() const { return std::nullopt; }
 
     GameObject& gameObject() const { return *object_; }
     Transform& transform() const;
     World& world() const;
 
     bool enabled() const { return enabled_; }
+    // Creation order; ties in execution order are broken by it.
+    uint64_t creationSerial() const { return serial_; }
     void SetEnabled(bool on);
 
 protected:
@@ -37,6 +42,7 @@ private:
     GameObject* object_ = nullptr;
     bool enabled_ = true;
     bool pendingDestroy_ = false;
+    uint64_t serial_ = 0;  // creation order, the tie-break after execution order
 };
 
 }  // namespace engine

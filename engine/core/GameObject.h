@@ -65,7 +65,6 @@ private:
     friend class World;
     friend class Transform;
     void OnParentChanged();
-    void RefreshActive();
     Component* Attach(std::unique_ptr<Component> c, const TypeInfo& type);
 
     World& world_;
@@ -78,6 +77,7 @@ private:
     bool pendingDestroy_ = false;
     bool placed_ = false;             // in the world's lists, hooks may run
     bool dontDestroyOnLoad_ = false;
+    bool freeing_ = false;            // in this frame's graveyard
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -3,6 +3,7 @@
 // be repeatable (--seed, the test harness). The mapping to ranges is our own so
 // a seed gives the same draws with every standard library.
 #include <cstdint>
+#include <cstddef>
 #include <vector>
 
 namespace engine {

@@ -64,6 +64,7 @@ public:
     Transform& root();
 
 private:
+    friend class World;
     void MarkDirty();
     void RecomputeWorld() const;
 

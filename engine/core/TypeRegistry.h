@@ -46,6 +46,7 @@ public:                                                    \
     static const ::engine::TypeInfo& StaticType();         \
     const ::engine::TypeInfo& type() const override { return StaticType(); }
 
+// Needs engine/core/TypeRegistration.h in the .cpp that uses it.
 #define OLDHOUSE_REGISTER(T)                                                          \
     const ::engine::TypeInfo& T::StaticType() {                                       \
         static const ::engine::TypeInfo& info = ::engine::TypeRegistry::Register<T>(#T); \

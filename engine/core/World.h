@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,12 +37,10 @@ struct CreatedTemplate {
 };
 
 // The frame's phases, in the order Frame() runs them.
-enum class FramePhase {
+enum class FramePhase : uint8_t {
     Input,
     Start,
-    FixedUpdate,
-    Physics,
-    Contacts,
+    FixedUpdate,  // each fixed step: FixedUpdate, the physics step, then contact callbacks
     Pointer,
     Update,
     Routines,
@@ -53,6 +52,13 @@ enum class FramePhase {
     SceneLoad,
 };
 const char* ToString(FramePhase phase);
+
+// The frame order, written once: Frame() runs exactly this list.
+inline constexpr FramePhase kFrameOrder[] = {
+    FramePhase::Input,      FramePhase::Start,   FramePhase::FixedUpdate, FramePhase::Pointer,
+    FramePhase::Update,     FramePhase::Routines, FramePhase::Navigation, FramePhase::Animation,
+    FramePhase::LateUpdate, FramePhase::Draw,    FramePhase::Destroy,     FramePhase::SceneLoad,
+};
 
 class World {
 public:
@@ -76,8 +82,12 @@ public:
 
     // Objects.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // At a world position and rotation, then put under parent (keeping that pose).
     GameObject* Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation,
                             GameObject* parent = nullptr);
+    // With the template's own transform, taken as local to parent (UI under a canvas).
+    GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+    GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
     // By resource path under templates/; null (and an error in the log) when it cannot be loaded.
     GameObject* Instantiate(std::string_view path, const Vec3& position, const Quat& rotation,
                             GameObject* parent = nullptr);
@@ -116,9 +126,14 @@ public:
     void SetRecordTemplates(bool on) { recordTemplates_ = on; }
     const std::vector<CreatedTemplate>& createdTemplates() const { return createdTemplates_; }
 
-    // Used by the loader: places a freshly built tree and wakes its behaviours.
-    void Place(GameObject& root);
+    // Used by the loader: puts freshly built trees into the world and wakes their behaviours.
+    void Place(const std::vector<GameObject*>& roots);
+    // Creates an object that is not in the world yet (the loader fills it, then Place).
+    GameObject* CreateUnplaced(std::string name);
     void OnApplicationPause(bool paused);
+
+    // Sees each phase as it begins; for tests of the frame order.
+    void SetPhaseObserver(std::function<void(FramePhase)> observer) { phaseObserver_ = std::move(observer); }
 
 private:
     friend class GameObject;
@@ -138,10 +153,12 @@ private:
         double at;
     };
     struct TickList {
-        std::vector<Behaviour*> items;
-        bool hasHoles = false;
+        std::vector<Behaviour*> items;  // by execution order, then creation
+        std::vector<Behaviour*> incoming;
+        void MergeIncoming();
     };
 
+    void RunPhase(FramePhase phase);
     void RunStarts();
     void RunFixedSteps();
     template <auto Hook>
@@ -150,12 +167,14 @@ private:
     void FlushDestroys();
     void FlushSceneLoad();
 
-    void Wake(Behaviour& b);
+    void RefreshActive(GameObject& object);
+    void ActivateAll(std::vector<Component*>& changed);
     void OnLiveChanged(Behaviour& b);
     void QueueStart(Behaviour& b);
-    void DestroyNow(GameObject& object, std::vector<std::unique_ptr<GameObject>>& graveyard);
+    void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
-    void CollectTree(GameObject& root, std::vector<GameObject*>& out);
+    void FreeGraveyard();
+    static void CollectTree(GameObject& root, std::vector<GameObject*>& out);
     void UnloadScene();
     std::optional<std::string> InstantiateScene(const Prefab& scene, const std::string& name);
     void ResumeOne(size_t index);
@@ -166,9 +185,9 @@ private:
     std::unique_ptr<Resources> resources_;
     std::vector<EngineSystem*> systems_;
 
-    std::vector<GameObject*> objects_;  // creation order; owned through owned_
-    std::vector<std::unique_ptr<GameObject>> owned_;
-    bool objectsHaveHoles_ = false;
+    std::vector<GameObject*> objects_;  // creation order; the world deletes them
+    std::vector<GameObject*> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
 
     uint64_t nextSerial_ = 1;
     std::vector<Behaviour*> startQueue_;
@@ -187,6 +206,9 @@ private:
     bool recordTemplates_ = false;
     std::vector<CreatedTemplate> createdTemplates_;
     double fixedAccumulator_ = 0.0;
+    std::function<void(FramePhase)> phaseObserver_;
+    std::vector<Behaviour*> startBatch_;
+    std::vector<Component*> activationScratch_;
 };
 
 template <class T>

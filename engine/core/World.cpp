@@ -1,0 +1,582 @@
+#include "engine/core/World.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/data/Prefab.h"
+#include "engine/data/Resources.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+// Waits end at the first frame whose clock reaches them; the margin absorbs the
+// rounding of summing 1/60 s frames, so "2 s" means 120 frames, not 121.
+constexpr double kWaitEpsilon = 1e-6;
+
+bool RunsBefore(const Component* a, const Component* b) {
+    const int oa = a->type().executionOrder, ob = b->type().executionOrder;
+    return oa != ob ? oa < ob : a->creationSerial() < b->creationSerial();
+}
+}  // namespace
+
+const char* ToString(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::Input: return "Input";
+        case FramePhase::Start: return "Start";
+        case FramePhase::FixedUpdate: return "FixedUpdate";
+        case FramePhase::Pointer: return "Pointer";
+        case FramePhase::Update: return "Update";
+        case FramePhase::Routines: return "Routines";
+        case FramePhase::Navigation: return "Navigation";
+        case FramePhase::Animation: return "Animation";
+        case FramePhase::LateUpdate: return "LateUpdate";
+        case FramePhase::Draw: return "Draw";
+        case FramePhase::Destroy: return "Destroy";
+        case FramePhase::SceneLoad: return "SceneLoad";
+    }
+    return "?";
+}
+
+std::filesystem::path WorldOptions::DefaultContentRoot() {
+    if (const char* env = std::getenv("OLDHOUSE_CONTENT"); env && *env) return env;
+#ifdef OLDHOUSE_CONTENT_DIR
+    return OLDHOUSE_CONTENT_DIR;
+#else
+    return "content";
+#endif
+}
+
+World::World(WorldOptions options)
+    : options_(std::move(options)),
+      random_(options_.seed ? *options_.seed : Random::ClockSeed()),
+      resources_(std::make_unique<Resources>(options_.contentRoot)) {}
+
+World::~World() {
+    // Hooks do not run at teardown: the process (or test) is ending, not the scene.
+    for (auto& r : routines_)
+        if (r.handle) r.handle.destroy();
+    routines_.clear();
+    for (GameObject* go : objects_) delete go;
+    objects_.clear();
+    FreeGraveyard();
+}
+
+void World::AddSystem(EngineSystem* system) {
+    if (system && std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+}
+void World::RemoveSystem(EngineSystem* system) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::Frame(float deltaTime) {
+    time_.unscaledDeltaTime = std::clamp(deltaTime, 0.f, Time::kMaximumDeltaTime);
+    time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += time_.unscaledDeltaTime;
+    ++time_.frameCount;
+    for (FramePhase phase : kFrameOrder) {
+        if (phaseObserver_) phaseObserver_(phase);
+        RunPhase(phase);
+    }
+}
+
+void World::RunPhase(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::Input:
+            for (EngineSystem* s : systems_) s->SampleInput(*this);
+            break;
+        case FramePhase::Start: RunStarts(); break;
+        case FramePhase::FixedUpdate: RunFixedSteps(); break;
+        case FramePhase::Pointer:
+            for (EngineSystem* s : systems_) s->DispatchPointer(*this);
+            break;
+        case FramePhase::Update: Tick<&Behaviour::Update>(updates_); break;
+        case FramePhase::Routines: ResumeRoutines(); break;
+        case FramePhase::Navigation:
+            for (EngineSystem* s : systems_) s->MoveAgents(*this, time_.deltaTime);
+            break;
+        case FramePhase::Animation:
+            for (EngineSystem* s : systems_) s->Animate(*this, time_.deltaTime);
+            break;
+        case FramePhase::LateUpdate: Tick<&Behaviour::LateUpdate>(lateUpdates_); break;
+        case FramePhase::Draw:
+            if (!headless)
+                for (EngineSystem* s : systems_) s->Draw(*this);
+            break;
+        case FramePhase::Destroy: FlushDestroys(); break;
+        case FramePhase::SceneLoad: FlushSceneLoad(); break;
+    }
+}
+
+template <auto Hook>
+void World::Tick(TickList& list) {
+    // The list only grows in the start phase and shrinks in the destroy phase, so
+    // it is stable here; objects destroyed this frame still tick until the flush.
+    Behaviour* const* items = list.items.data();
+    const size_t n = list.items.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = items[i];
+        if (b->live_) (b->*Hook)();
+    }
+}
+
+void World::TickList::MergeIncoming() {
+    if (incoming.empty()) return;
+    std::sort(incoming.begin(), incoming.end(), RunsBefore);
+    const auto mid = static_cast<std::ptrdiff_t>(items.size());
+    items.insert(items.end(), incoming.begin(), incoming.end());
+    std::inplace_merge(items.begin(), items.begin() + mid, items.end(), RunsBefore);
+    incoming.clear();
+}
+
+void World::RunStarts() {
+    if (startQueue_.empty()) return;
+    startBatch_.swap(startQueue_);  // starts queued by these Starts wait for the next frame
+    std::sort(startBatch_.begin(), startBatch_.end(), RunsBefore);
+    for (Behaviour* b : startBatch_) {
+        b->startQueued_ = false;
+        if (b->started_ || !b->live_ || b->pendingDestroy_) continue;  // re-queued when enabled again
+        b->started_ = true;
+        b->Start();
+        const TypeInfo& t = b->type();
+        if (t.ticksFixedUpdate) fixedUpdates_.incoming.push_back(b);
+        if (t.ticksUpdate) updates_.incoming.push_back(b);
+        if (t.ticksLateUpdate) lateUpdates_.incoming.push_back(b);
+    }
+    startBatch_.clear();
+    fixedUpdates_.MergeIncoming();
+    updates_.MergeIncoming();
+    lateUpdates_.MergeIncoming();
+}
+
+void World::RunFixedSteps() {
+    fixedAccumulator_ += time_.deltaTime;
+    const float frameDelta = time_.deltaTime;
+    time_.inFixedStep = true;
+    time_.deltaTime = time_.fixedDeltaTime;
+    while (fixedAccumulator_ + kWaitEpsilon >= time_.fixedDeltaTime) {
+        fixedAccumulator_ -= time_.fixedDeltaTime;
+        time_.fixedTime += time_.fixedDeltaTime;
+        Tick<&Behaviour::FixedUpdate>(fixedUpdates_);
+        for (EngineSystem* s : systems_) s->PhysicsStep(*this, time_.fixedDeltaTime);
+        for (EngineSystem* s : systems_) s->DeliverContacts(*this);
+    }
+    time_.inFixedStep = false;
+    time_.deltaTime = frameDelta;
+}
+
+void World::OnApplicationPause(bool paused) {
+    for (GameObject* go : objects_)
+        for (auto& c : go->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live_) b->OnApplicationPause(paused);
+}
+
+// ---------------------------------------------------------------- objects and activation
+
+GameObject* World::CreateUnplaced(std::string name) { return new GameObject(*this, std::move(name)); }
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    GameObject* go = CreateUnplaced(std::move(name));
+    if (parent) go->transform().SetParent(&parent->transform(), false);
+    Place({go});
+    return go;
+}
+
+void World::CollectTree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* c : root.transform().children()) CollectTree(c->gameObject(), out);
+}
+
+void World::Place(const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> placed;
+    for (GameObject* root : roots) CollectTree(*root, placed);
+    for (GameObject* go : placed) {
+        go->placed_ = true;
+        objects_.push_back(go);
+    }
+    std::vector<Component*> changed;
+    for (GameObject* go : placed) {
+        const Transform* p = go->transform().parent();
+        go->activeInHierarchy_ = go->activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+        if (go->activeInHierarchy_)
+            for (auto& c : go->components_) changed.push_back(c.get());
+    }
+    ActivateAll(changed);
+}
+
+void World::RefreshActive(GameObject& object) {
+    std::vector<Component*>& changed = activationScratch_;
+    const size_t base = changed.size();  // activation hooks may nest another refresh
+    std::vector<GameObject*> tree;
+    CollectTree(object, tree);
+    for (GameObject* go : tree) {
+        const Transform* p = go->transform().parent();
+        const bool now = go->placed_ && go->activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+        if (now == go->activeInHierarchy_) continue;
+        go->activeInHierarchy_ = now;
+        for (auto& c : go->components_) changed.push_back(c.get());
+    }
+    std::vector<Component*> mine(changed.begin() + static_cast<std::ptrdiff_t>(base), changed.end());
+    changed.resize(base);
+    ActivateAll(mine);
+}
+
+void World::ActivateAll(std::vector<Component*>& changed) {
+    std::stable_sort(changed.begin(), changed.end(), RunsBefore);
+    // A hook may destroy a component later in the list; handles tell which are left.
+    std::vector<HandleId> ids;
+    ids.reserve(changed.size());
+    for (Component* c : changed) ids.push_back(c->handle());
+    for (HandleId id : ids)
+        if (auto* c = static_cast<Component*>(HandleTable::Get(id))) c->OnStateChanged();
+}
+
+void World::OnLiveChanged(Behaviour& b) {
+    const GameObject& go = b.gameObject();
+    if (!go.placed_) return;
+    if (go.activeInHierarchy_ && !b.awoken_) {
+        b.awoken_ = true;
+        b.Awake();
+    }
+    const bool shouldLive = b.enabled() && go.activeInHierarchy_ && !b.pendingDestroy_ && !go.freeing_;
+    if (shouldLive == b.live_) {
+        if (!go.activeInHierarchy_) StopRoutines(b);
+        return;
+    }
+    b.live_ = shouldLive;
+    if (shouldLive) {
+        b.OnEnable();
+        if (!b.started_) QueueStart(b);
+    } else {
+        b.OnDisable();
+        // A disabled behaviour keeps its routines; an inactive object does not.
+        if (!go.activeInHierarchy_) StopRoutines(b);
+    }
+}
+
+void World::QueueStart(Behaviour& b) {
+    if (b.startQueued_) return;
+    b.startQueued_ = true;
+    startQueue_.push_back(&b);
+}
+
+size_t World::liveObjectCount() const { return objects_.size(); }
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (object) object->transform().root().gameObject().dontDestroyOnLoad_ = true;
+}
+
+GameObject* World::Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation,
+                               GameObject* parent) {
+    GameObject* root = BuildPrefab(*this, prefab);
+    if (!root) return nullptr;
+    root->transform().SetPositionAndRotation(position, rotation);
+    if (parent) root->transform().SetParent(&parent->transform(), true);
+    Place({root});
+    if (recordTemplates_) createdTemplates_.push_back({prefab.name, root, time_.frameCount});
+    return root;
+}
+
+GameObject* World::Instantiate(const Prefab& prefab, GameObject* parent) {
+    GameObject* root = BuildPrefab(*this, prefab);
+    if (!root) return nullptr;
+    if (parent) root->transform().SetParent(&parent->transform(), false);
+    Place({root});
+    if (recordTemplates_) createdTemplates_.push_back({prefab.name, root, time_.frameCount});
+    return root;
+}
+
+GameObject* World::Instantiate(std::string_view path, GameObject* parent) {
+    const Prefab* prefab = resources_->Load(path);
+    return prefab ? Instantiate(*prefab, parent) : nullptr;
+}
+
+GameObject* World::Instantiate(std::string_view path, const Vec3& position, const Quat& rotation,
+                               GameObject* parent) {
+    const Prefab* prefab = resources_->Load(path);
+    return prefab ? Instantiate(*prefab, position, rotation, parent) : nullptr;
+}
+
+// ---------------------------------------------------------------- lookups
+
+GameObject* World::Find(std::string_view nameOrPath) const {
+    const size_t slash = nameOrPath.find('/');
+    if (slash == std::string_view::npos) {
+        for (GameObject* go : objects_)
+            if (go->activeInHierarchy_ && go->name() == nameOrPath) return go;
+        return nullptr;
+    }
+    const std::string_view head = nameOrPath.substr(0, slash);
+    for (GameObject* go : objects_) {
+        if (go->transform().parent() || !go->activeInHierarchy_ || go->name() != head) continue;
+        if (Transform* t = go->transform().Find(nameOrPath.substr(slash + 1)); t && t->gameObject().activeInHierarchy_)
+            return &t->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (GameObject* go : objects_)
+        if (go->activeInHierarchy_ && go->tag() == tag) return go;
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (GameObject* go : objects_)
+        if (go->activeInHierarchy_ && go->tag() == tag) out.push_back(go);
+    return out;
+}
+
+// ---------------------------------------------------------------- routines
+
+namespace detail {
+void SuspendFor(Routine::Handle h, RoutineWait::Kind kind, double seconds) {
+    Routine::promise_type& p = h.promise();
+    const Time& t = p.world->time();
+    p.wait.kind = kind;
+    p.wait.until = nullptr;
+    p.wait.notBeforeFrame = t.frameCount + 1;
+    p.wait.wakeAt = (kind == RoutineWait::Kind::RealSeconds ? t.unscaledTime : t.time) + seconds;
+}
+}  // namespace detail
+
+RoutineId World::StartRoutine(Behaviour& owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return 0;
+    if (!owner.gameObject().activeInHierarchy_) {
+        // Nothing runs on an inactive object.
+        h.destroy();
+        return 0;
+    }
+    h.promise().world = this;
+    const RoutineId id = nextRoutineId_++;
+    routines_.push_back({h, &owner, id});
+    ++owner.routines_;
+    ResumeOne(routines_.size() - 1);
+    return id;
+}
+
+void World::ResumeOne(size_t index) {
+    Routine::Handle h = routines_[index].handle;
+    routines_[index].running = true;
+    h.resume();
+    // The vector may have grown while the routine ran; the index has not moved.
+    RoutineEntry& e = routines_[index];
+    e.running = false;
+    if (h.done() || e.stopped) {
+        h.destroy();
+        e.handle = {};
+        e.stopped = true;
+        if (e.owner) --e.owner->routines_;
+        e.owner = nullptr;
+    }
+}
+
+void World::StopRoutine(RoutineId id) {
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineEntry& e = routines_[i];
+        if (e.id != id || e.stopped) continue;
+        e.stopped = true;
+        if (!e.running) {
+            e.handle.destroy();
+            e.handle = {};
+            if (e.owner) --e.owner->routines_;
+            e.owner = nullptr;
+        }
+        return;
+    }
+}
+
+void World::StopRoutines(Behaviour& owner) {
+    if (owner.routines_ == 0) return;
+    for (RoutineEntry& e : routines_)
+        if (e.owner == &owner && !e.stopped) {
+            e.stopped = true;
+            if (!e.running) {
+                e.handle.destroy();
+                e.handle = {};
+                --owner.routines_;
+                e.owner = nullptr;
+            }
+        }
+}
+
+size_t World::runningRoutineCount() const {
+    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& e) { return !e.stopped; }));
+}
+
+void World::ResumeRoutines() {
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineEntry& e = routines_[i];
+        if (e.stopped || e.running) continue;
+        RoutineWait& w = e.handle.promise().wait;
+        if (time_.frameCount < w.notBeforeFrame) continue;
+        bool ready = false;
+        switch (w.kind) {
+            case RoutineWait::Kind::None:
+            case RoutineWait::Kind::NextFrame: ready = true; break;
+            case RoutineWait::Kind::GameSeconds: ready = time_.time + kWaitEpsilon >= w.wakeAt; break;
+            case RoutineWait::Kind::RealSeconds: ready = time_.unscaledTime + kWaitEpsilon >= w.wakeAt; break;
+            case RoutineWait::Kind::Until: ready = !w.until || w.until(); break;
+        }
+        if (ready) ResumeOne(i);
+    }
+    std::erase_if(routines_, [](const RoutineEntry& e) { return e.stopped && !e.running; });
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::Destroy(GameObject* object, float delaySeconds) {
+    if (!object) return;
+    if (delaySeconds > 0.f) {
+        delayedDestroy_.push_back({object, time_.time + delaySeconds});
+        return;
+    }
+    if (object->pendingDestroy_) return;
+    object->pendingDestroy_ = true;
+    pendingDestroy_.push_back(object);
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->pendingDestroy_) return;
+    component->pendingDestroy_ = true;
+    pendingComponentDestroy_.push_back(component);
+}
+
+void World::DestroyComponentNow(Component& c) {
+    GameObject& go = c.gameObject();
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        if (b->live_) {
+            b->live_ = false;
+            b->OnDisable();
+        }
+        if (b->awoken_) b->OnDestroy();
+        StopRoutines(*b);
+    } else {
+        c.OnStateChanged();
+    }
+    auto it = std::find_if(go.components_.begin(), go.components_.end(), [&](auto& p) { return p.get() == &c; });
+    if (it != go.components_.end()) {
+        componentGraveyard_.push_back(std::move(*it));
+        go.components_.erase(it);
+    }
+}
+
+void World::DestroyNow(GameObject& object) {
+    if (object.freeing_) return;
+    std::vector<GameObject*> tree;
+    CollectTree(object, tree);
+    for (GameObject* go : tree) go->freeing_ = true;
+    for (GameObject* go : tree)
+        for (auto& c : go->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live_) {
+                b->live_ = false;
+                b->OnDisable();
+            }
+    for (GameObject* go : tree)
+        for (auto& c : go->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                if (b->awoken_) b->OnDestroy();
+                StopRoutines(*b);
+            }
+    for (GameObject* go : tree)
+        for (EngineSystem* s : systems_) s->OnObjectDestroyed(*this, *go);
+    // Unhook from a parent that stays; the dying subtree's own links die with it.
+    if (Transform* p = object.transform().parent(); p && !p->gameObject().freeing_) {
+        auto& siblings = p->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &object.transform()), siblings.end());
+        object.transform().parent_ = nullptr;
+    }
+    for (GameObject* go : tree) go->activeInHierarchy_ = false;
+    graveyard_.insert(graveyard_.end(), tree.begin(), tree.end());
+}
+
+void World::FlushDestroys() {
+    if (!delayedDestroy_.empty()) {
+        for (auto& d : delayedDestroy_)
+            if (time_.time + kWaitEpsilon >= d.at)
+                if (GameObject* go = d.object.Get()) Destroy(go);
+        std::erase_if(delayedDestroy_, [&](const DelayedDestroy& d) {
+            return !d.object || time_.time + kWaitEpsilon >= d.at;
+        });
+    }
+    if (pendingDestroy_.empty() && pendingComponentDestroy_.empty()) return;
+    // Hooks may ask for more destruction; the loops pick that up in the same flush.
+    while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(pendingComponentDestroy_);
+        for (Component* c : comps)
+            if (!c->gameObject().freeing_) DestroyComponentNow(*c);
+        std::vector<ObjectRef> objs;
+        objs.swap(pendingDestroy_);
+        for (ObjectRef& ref : objs)
+            if (GameObject* go = ref.Get()) DestroyNow(*go);
+    }
+    FreeGraveyard();
+}
+
+void World::FreeGraveyard() {
+    if (graveyard_.empty() && componentGraveyard_.empty()) return;
+    std::erase_if(objects_, [](GameObject* go) { return go->freeing_; });
+    auto dead = [](Behaviour* b) { return b->gameObject().freeing_ || b->pendingDestroy_; };
+    for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) std::erase_if(list->items, dead);
+    std::erase_if(startQueue_, dead);
+    for (GameObject* go : graveyard_) delete go;
+    graveyard_.clear();
+    componentGraveyard_.clear();
+}
+
+// ---------------------------------------------------------------- scenes
+
+std::filesystem::path World::ScenePath(const std::string& name) const {
+    return options_.contentRoot / "scenes" / (name + ".json");
+}
+
+void World::LoadScene(std::string name) { pendingScene_ = std::move(name); }
+
+void World::FlushSceneLoad() {
+    if (!pendingScene_) return;
+    const std::string name = std::move(*pendingScene_);
+    pendingScene_.reset();
+    if (auto error = LoadSceneNow(name)) Log::Error(*error);
+}
+
+void World::UnloadScene() {
+    std::vector<GameObject*> roots;
+    for (GameObject* go : objects_)
+        if (!go->transform().parent() && !go->dontDestroyOnLoad_) roots.push_back(go);
+    for (GameObject* root : roots) DestroyNow(*root);
+    pendingDestroy_.clear();
+    pendingComponentDestroy_.clear();
+    delayedDestroy_.clear();
+    FreeGraveyard();
+}
+
+std::optional<std::string> World::InstantiateScene(const Prefab& scene, const std::string& name) {
+    UnloadScene();
+    activeScene_ = name;
+    std::vector<GameObject*> roots = BuildPrefabRoots(*this, scene);
+    Place(roots);
+    return std::nullopt;
+}
+
+std::optional<std::string> World::LoadSceneNow(const std::string& name) {
+    // Parse the whole file before touching the old scene, so a bad file keeps it.
+    auto parsed = Prefab::ParseSceneFile(ScenePath(name), name, *resources_);
+    if (!parsed.prefab) return parsed.error;
+    return InstantiateScene(*parsed.prefab, name);
+}
+
+std::optional<std::string> World::LoadSceneFromText(const std::string& name, const std::string& json,
+                                                    const std::string& sourceName) {
+    auto parsed = Prefab::ParseSceneText(json, sourceName, name, *resources_);
+    if (!parsed.prefab) return parsed.error;
+    return InstantiateScene(*parsed.prefab, name);
+}
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/data/JsonFields.h"
+
+#include "engine/core/GameObject.h"
+
+#include <cmath>
+#include <limits>
+#include <set>
+
+namespace engine {
+
+using nlohmann::json;
+
+std::string DescribeJson(const json& v) {
+    std::string text = v.dump();
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    const char* kind = v.is_string() ? "a string" : v.is_boolean() ? "a boolean" : v.is_number() ? "a number"
+                     : v.is_array() ? "an array" : v.is_object() ? "an object" : "null";
+    return std::string(kind) + " " + text;
+}
+
+namespace {
+
+class Reader final : public FieldVisitor {
+public:
+    Reader(const json& values, const std::string& where, const RefResolver& resolve)
+        : values_(values), where_(where), resolve_(resolve) {}
+
+    void Visit(const char* name, bool& v) override {
+        if (const json* j = Take(name)) {
+            if (!j->is_boolean()) Fail(name, "a boolean (true or false)", *j);
+            v = j->get<bool>();
+        }
+    }
+    void Visit(const char* name, int& v) override {
+        if (const json* j = Take(name)) {
+            const bool integral = j->is_number_integer() ||
+                                  (j->is_number_float() && std::floor(j->get<double>()) == j->get<double>());
+            if (!integral) Fail(name, "a whole number", *j);
+            const double d = j->get<double>();
+            if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+                Fail(name, "a whole number within the int range", *j);
+            v = static_cast<int>(d);
+        }
+    }
+    void Visit(const char* name, float& v) override {
+        if (const json* j = Take(name)) {
+            if (!j->is_number()) Fail(name, "a number", *j);
+            v = j->get<float>();
+        }
+    }
+    void Visit(const char* name, std::string& v) override {
+        if (const json* j = Take(name)) {
+            if (!j->is_string()) Fail(name, "a string", *j);
+            v = j->get<std::string>();
+        }
+    }
+    void Visit(const char* name, Vec2& v) override { ReadVector(name, &v.x, 2); }
+    void Visit(const char* name, Vec3& v) override { ReadVector(name, &v.x, 3); }
+    void Visit(const char* name, Vec4& v) override { ReadVector(name, &v.x, 4); }
+
+    void Visit(const char* name, ObjectRef& v) override {
+        if (const json* j = Take(name)) v = ResolveObject(name, *j);
+    }
+    void Visit(const char* name, ComponentSlot slot) override {
+        if (const json* j = Take(name)) {
+            slot.id = {};
+            if (GameObject* go = ResolveObject(name, *j))
+                if (Component* c = slot.find(*go)) slot.id = c->handle();
+        }
+    }
+    void VisitList(const char* name, ListAccess& list) override {
+        const json* j = Take(name);
+        if (!j) return;
+        if (!j->is_array()) Fail(name, "a list", *j);
+        list.Resize(j->size());
+        for (size_t i = 0; i < j->size(); ++i) {
+            const std::string label = std::string(name) + "[" + std::to_string(i) + "]";
+            element_ = &(*j)[i];
+            list.VisitElement(i, label.c_str(), *this);
+        }
+        element_ = nullptr;
+    }
+
+    size_t matched() const { return matched_; }
+    bool Known(const std::string& key) const { return known_.count(key) > 0; }
+    const std::set<std::string>& known() const { return known_; }
+
+private:
+    // The value of a field: the list element being read, or the key in the object.
+    const json* Take(const char* name) {
+        if (element_) {
+            const json* e = element_;
+            element_ = nullptr;  // each element is read once; nested lists set it again
+            return e;
+        }
+        known_.insert(name);
+        auto it = values_.find(name);
+        if (it == values_.end()) return nullptr;
+        ++matched_;
+        return &*it;
+    }
+
+    void ReadVector(const char* name, float* out, size_t n) {
+        const json* j = Take(name);
+        if (!j) return;
+        const std::string expected = "a list of " + std::to_string(n) + " numbers";
+        if (!j->is_array() || j->size() != n) Fail(name, expected, *j);
+        for (size_t i = 0; i < n; ++i) {
+            if (!(*j)[i].is_number()) Fail(name, expected, *j);
+            out[i] = (*j)[i].get<float>();
+        }
+    }
+
+    GameObject* ResolveObject(const char* name, const json& j) {
+        if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return nullptr;
+        if (!j.is_string()) Fail(name, "an object name or path (a string) or null", j);
+        GameObject* target = nullptr;
+        if (!resolve_(j.get<std::string>(), target))
+            throw LoadError(where_ + ": field \"" + name + "\": no object \"" + j.get<std::string>() +
+                            "\" in this file (a reference names an object by name or path)");
+        return target;
+    }
+
+    [[noreturn]] void Fail(const char* name, const std::string& expected, const json& got) {
+        throw LoadError(where_ + ": field \"" + name + "\": expected " + expected + ", got " + DescribeJson(got));
+    }
+
+    const json& values_;
+    const std::string& where_;
+    const RefResolver& resolve_;
+    const json* element_ = nullptr;
+    size_t matched_ = 0;
+    std::set<std::string> known_;
+};
+
+class Writer final : public FieldVisitor {
+public:
+    explicit Writer(json& out) : out_(out) {}
+    void Visit(const char* n, bool& v) override { Put(n, v); }
+    void Visit(const char* n, int& v) override { Put(n, v); }
+    void Visit(const char* n, float& v) override { Put(n, v); }
+    void Visit(const char* n, std::string& v) override { Put(n, v); }
+    void Visit(const char* n, Vec2& v) override { Put(n, json::array({v.x, v.y})); }
+    void Visit(const char* n, Vec3& v) override { Put(n, json::array({v.x, v.y, v.z})); }
+    void Visit(const char* n, Vec4& v) override { Put(n, json::array({v.x, v.y, v.z, v.w})); }
+    void Visit(const char* n, ObjectRef& v) override { Put(n, v ? json(v->Path()) : json(nullptr)); }
+    void Visit(const char* n, ComponentSlot slot) override {
+        auto* c = static_cast<Component*>(HandleTable::Get(slot.id));
+        Put(n, c ? json(c->gameObject().Path()) : json(nullptr));
+    }
+    void VisitList(const char* n, ListAccess& list) override {
+        json arr = json::array();
+        for (size_t i = 0; i < list.Size(); ++i) {
+            json one = json::object();
+            Writer w(one);
+            w.element_ = true;
+            list.VisitElement(i, n, w);
+            arr.push_back(w.value_);
+        }
+        Put(n, std::move(arr));
+    }
+
+private:
+    void Put(const char* n, json v) {
+        if (element_)
+            value_ = std::move(v);
+        else
+            out_[n] = std::move(v);
+    }
+    json& out_;
+    bool element_ = false;
+    json value_;
+};
+
+}  // namespace
+
+void ReadFields(Component& component, const json& values, const std::string& where, const RefResolver& resolve,
+                std::initializer_list<const char*> reservedKeys) {
+    if (!values.is_object()) throw LoadError(where + ": expected an object of field values, got " + DescribeJson(values));
+    Reader reader(values, where, resolve);
+    FieldBinder binder(reader);
+    component.Fields(binder);
+    size_t reserved = 0;
+    for (const char* k : reservedKeys) reserved += values.contains(k) ? 1 : 0;
+    if (reader.matched() + reserved != values.size()) {
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            bool isReserved = false;
+            for (const char* k : reservedKeys) isReserved |= it.key() == k;
+            if (isReserved || reader.Known(it.key())) continue;
+            std::string list;
+            for (const auto& k : reader.known()) list += (list.empty() ? "" : ", ") + k;
+            throw LoadError(where + ": unknown field \"" + it.key() + "\" (known fields: " +
+                            (list.empty() ? "none" : list) + ")");
+        }
+    }
+    if (auto problem = component.Validate()) throw LoadError(where + ": " + *problem);
+}
+
+json WriteFields(const std::function<void(FieldBinder&)>& describe) {
+    json out = json::object();
+    Writer writer(out);
+    FieldBinder binder(writer);
+    describe(binder);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Field values to and from JSON, through each type's one field description.
+#include "engine/core/FieldBinder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// A data file that cannot be loaded. The message is one line naming the file,
+// the object, the component and the field, and what was expected.
+struct LoadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// How an object reference written in a file ("Door", "House/Door") is found.
+// Returns false when nothing by that name exists; target may stay null while
+// a file is only being checked.
+using RefResolver = std::function<bool(const std::string& key, GameObject*& target)>;
+
+// Reads the fields of one component from a JSON object; throws LoadError on
+// wrong types, unknown fields and dangling references.
+void ReadFields(Component& component, const nlohmann::json& values, const std::string& where,
+                const RefResolver& resolve, std::initializer_list<const char*> reservedKeys = {});
+
+// Writes every field of a component (or any FieldBinder-described record).
+nlohmann::json WriteFields(const std::function<void(FieldBinder&)>& describe);
+
+// A short human description of a JSON value for error messages.
+std::string DescribeJson(const nlohmann::json& value);
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/data/Resources.h"
+
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/data/Prefab.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace engine {
+
+Resources::Resources(std::filesystem::path contentRoot) : root_(std::move(contentRoot)) {
+    // Layers the content adds to the built-in ones.
+    std::ifstream in(root_ / "layers.json");
+    if (!in) return;
+    auto layers = nlohmann::json::parse(in, nullptr, false, true);
+    if (!layers.is_array()) {
+        Log::Error((root_ / "layers.json").string() + ": expected a list of layer names");
+        return;
+    }
+    for (auto& l : layers)
+        if (!l.is_string() || Layers::Declare(l.get<std::string>()) < 0)
+            Log::Error((root_ / "layers.json").string() + ": cannot declare layer " + l.dump());
+}
+
+Resources::~Resources() = default;
+
+bool Resources::IsSafeResourcePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.back() == '/') return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view seg = path.substr(start, end - start);
+        if (seg.empty() || seg == "." || seg == "..") return false;
+        for (char c : seg)
+            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == ' '))
+                return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> Resources::TemplateFile(std::string_view path) const {
+    if (!IsSafeResourcePath(path)) return std::nullopt;
+    return root_ / "templates" / (std::string(path) + ".json");
+}
+
+bool Resources::Exists(std::string_view path) const {
+    auto file = TemplateFile(path);
+    std::error_code ec;
+    return file && std::filesystem::is_regular_file(*file, ec);
+}
+
+const Prefab* Resources::Load(std::string_view path) {
+    std::string error;
+    const Prefab* p = Load(path, error);
+    if (!p) Log::Error(error);
+    return p;
+}
+
+const Prefab* Resources::Load(std::string_view path, std::string& error) {
+    if (auto it = cache_.find(path); it != cache_.end()) return it->second.get();
+    auto file = TemplateFile(path);
+    if (!file) {
+        error = "template \"" + std::string(path) + "\": not a valid resource path (names separated by '/')";
+        return nullptr;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*file, ec)) {
+        error = "template \"" + std::string(path) + "\": no file " + file->string();
+        return nullptr;
+    }
+    if (loading_.count(path)) {
+        error = file->string() + ": template \"" + std::string(path) + "\" contains itself";
+        return nullptr;
+    }
+    loading_.emplace(path);
+    ++filesRead_;
+    auto parsed = Prefab::ParseTemplateFile(*file, std::string(path), *this);
+    loading_.erase(loading_.find(path));
+    if (!parsed.prefab) {
+        error = parsed.error;
+        return nullptr;
+    }
+    const Prefab* result = parsed.prefab.get();
+    cache_.emplace(std::string(path), std::move(parsed.prefab));
+    return result;
+}
+
+}  // namespace engine
