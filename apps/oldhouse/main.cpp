@@ -1,1 +1,104 @@
-int main() { return 0; }
+// The game executable. Until the window exists it runs the world headless; the
+// same loop serves scripted and scenario runs.
+#include "engine/app/Application.h"
+#include "engine/app/SystemLanguage.h"
+#include "engine/core/Log.h"
+#include "engine/testing/Harness.h"
+#include "game/core/VariblesGlobal.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+// The scene a fresh start opens, like the phone build.
+constexpr const char* kFirstScene = "Policy";
+// Played while the first scene is not built yet.
+constexpr const char* kSandboxScene = "sandbox";
+constexpr int kBadInput = 2;
+
+struct Options {
+    bool headless = false;
+    std::string scene;
+    int frames = -1;
+    std::optional<uint64_t> seed;
+    std::string dump;
+    std::string lang;
+    std::string device = "desktop";
+    std::string content;
+    std::string logLevel = "info";
+};
+
+int Fail(const std::string& line) {
+    std::fprintf(stderr, "oldhouse: %s\n", line.c_str());
+    return kBadInput;
+}
+
+bool WriteDump(const std::string& path, const engine::Harness& h) {
+    // Whole or nothing: a half-written dump would mislead the tool reading it.
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        if (!out) return false;
+        out << h.Snapshot().dump(2) << "\n";
+        if (!out.flush()) return false;
+    }
+    return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    CLI::App app{"oldhouse: escape the old couple's house"};
+    app.set_version_flag("--version", std::string(engine::Application::version()));
+    app.add_flag("--headless", o.headless, "Run without a window at fixed 1/60 s frames");
+    app.add_option("--scene", o.scene, std::string("Start in this scene (default: ") + kFirstScene + ")");
+    app.add_option("--frames", o.frames, "Frames to run headless, then exit (default 600)")->check(CLI::Range(0, 100000000));
+    app.add_option("--seed", o.seed, "Seed of the random source (default: from the clock)");
+    app.add_option("--dump", o.dump, "At the end, write the scene, the shared records and every object as JSON");
+    app.add_option("--lang", o.lang, "Act as if the device language were this (English, Russian, German, ...)");
+    app.add_option("--device", o.device, "Device kind: mobile (touch HUD) or desktop")->check(CLI::IsMember({"mobile", "desktop"}));
+    app.add_option("--content", o.content, "Content folder (default: the source tree's content/)");
+    app.add_option("--log", o.logLevel, "Log level: debug, info, warning, error")->check(CLI::IsMember({"debug", "info", "warning", "error"}));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return code == 0 ? 0 : kBadInput;
+    }
+
+    engine::Log::SetLevel(o.logLevel == "debug"     ? engine::LogLevel::Debug
+                          : o.logLevel == "warning" ? engine::LogLevel::Warning
+                          : o.logLevel == "error"   ? engine::LogLevel::Error
+                                                    : engine::LogLevel::Info);
+    if (!o.lang.empty()) {
+        if (!engine::IsKnownLanguageName(o.lang)) return Fail("--lang: unknown language \"" + o.lang + "\" (try English, Russian, German, ChineseSimplified, ...)");
+        engine::Application::OverrideSystemLanguage(o.lang);
+    }
+    game::VariblesGlobal::_Device = o.device;
+
+    engine::HarnessOptions ho;
+    ho.seed = o.seed ? *o.seed : engine::Random::ClockSeed();
+    if (!o.content.empty()) ho.contentRoot = o.content;
+    engine::Harness run(ho);
+
+    std::string scene = o.scene.empty() ? kFirstScene : o.scene;
+    if (o.scene.empty() && !std::filesystem::exists(run.world().ScenePath(scene))) {
+        std::fprintf(stderr, "oldhouse: the first scene \"%s\" is not built yet; starting \"%s\"\n", kFirstScene, kSandboxScene);
+        scene = kSandboxScene;
+    }
+    if (!std::filesystem::exists(run.world().ScenePath(scene)))
+        return Fail("unknown scene \"" + scene + "\" (no file " + run.world().ScenePath(scene).string() + ")");
+    if (auto error = run.LoadScene(scene)) return Fail(*error);
+
+    if (!o.headless) std::fprintf(stderr, "oldhouse: no window yet; running headless\n");
+    run.Step(o.frames < 0 ? 600 : o.frames);
+
+    std::printf("%s\n", run.SummaryLine().c_str());
+    if (!o.dump.empty() && !WriteDump(o.dump, run)) return Fail("--dump: cannot write " + o.dump);
+    return 0;
+}

@@ -1,16 +1,13 @@
 #include "engine/testing/Harness.h"
 
 #include "engine/core/Component.h"
+#include "engine/data/Records.h"
 
 #include <cmath>
 #include <cstdio>
 
 namespace engine {
 namespace {
-std::vector<Harness::RecordDumper>& Dumpers() {
-    static std::vector<Harness::RecordDumper> d;
-    return d;
-}
 
 uint64_t Fnv1a(const std::string& s) {
     uint64_t h = 1469598103934665603ULL;
@@ -21,8 +18,6 @@ uint64_t Fnv1a(const std::string& s) {
     return h;
 }
 }  // namespace
-
-void Harness::AddRecordDumper(RecordDumper dumper) { Dumpers().push_back(std::move(dumper)); }
 
 Harness::Harness(HarnessOptions options)
     : options_(options), world_(WorldOptions{options.contentRoot, options.seed}) {
@@ -74,9 +69,7 @@ nlohmann::json Harness::Snapshot() const {
     doc["scene"] = world_.activeSceneName();
     doc["frames"] = world_.time().frameCount;
     doc["time"] = world_.time().time;
-    nlohmann::json records = nlohmann::json::object();
-    for (auto& d : Dumpers()) d(records);
-    doc["records"] = std::move(records);
+    doc["records"] = DumpRecords();
     nlohmann::json objects = nlohmann::json::array();
     for (GameObject* go : world_.objects()) {
         nlohmann::json o;

@@ -57,10 +57,6 @@ public:
     uint64_t StateHash() const;
     std::string SummaryLine() const;
 
-    // Game code adds its static records to snapshots (the engine knows none of them).
-    using RecordDumper = std::function<void(nlohmann::json& records)>;
-    static void AddRecordDumper(RecordDumper dumper);
-
 private:
     struct InputHook final : EngineSystem {
         Harness* owner = nullptr;

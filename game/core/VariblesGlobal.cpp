@@ -1,5 +1,7 @@
 #include "game/core/VariblesGlobal.h"
 
+#include "engine/data/Records.h"
+
 namespace game {
 
 void VariblesGlobal::ResetToInitial() {
@@ -13,5 +15,8 @@ void VariblesGlobal::Fields(engine::FieldBinder& f) {
     f VARIBLES_GLOBAL_FIELDS(VARIBLES_GLOBAL_BIND);
 #undef VARIBLES_GLOBAL_BIND
 }
+
+// Dumps and state hashes of a run include the whole record.
+[[maybe_unused]] static const bool registered = engine::RegisterRecord("VariblesGlobal", &VariblesGlobal::Fields);
 
 }  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// Static records the game shares between behaviours (the global game state and
+// its kin) make themselves known here, so dumps and state hashes include them
+// without the engine knowing the game.
+#include "engine/core/FieldBinder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+using DescribeRecord = void (*)(FieldBinder&);
+
+// Call from a static initialiser: [[maybe_unused]] static bool r = RegisterRecord("X", &X::Fields);
+bool RegisterRecord(const char* name, DescribeRecord describe);
+
+struct RecordInfo {
+    std::string name;
+    DescribeRecord describe;
+};
+const std::vector<RecordInfo>& Records();
+
+// { "RecordName": { "field": value, ... }, ... }
+nlohmann::json DumpRecords();
+
+}  // namespace engine
