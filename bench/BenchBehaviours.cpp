@@ -1,0 +1,12 @@
+#include "BenchBehaviours.h"
+
+#include "engine/core/TypeRegistration.h"
+
+namespace bench {
+
+OLDHOUSE_REGISTER(BenchCounter)
+OLDHOUSE_REGISTER(BenchIdle)
+OLDHOUSE_REGISTER(BenchSpinner)
+OLDHOUSE_REGISTER(BenchSwitch)
+
+}  // namespace bench
