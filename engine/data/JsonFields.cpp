@@ -74,16 +74,15 @@ public:
         if (!j->is_array()) Fail(name, "a list", *j);
         list.Resize(j->size());
         for (size_t i = 0; i < j->size(); ++i) {
-            const std::string label = std::string(name) + "[" + std::to_string(i) + "]";
             element_ = &(*j)[i];
-            list.VisitElement(i, label.c_str(), *this);
+            elementIndex_ = i;
+            list.VisitElement(i, name, *this);
         }
         element_ = nullptr;
+        elementIndex_ = kNoElement;
     }
 
     size_t matched() const { return matched_; }
-    bool Known(const std::string& key) const { return known_.count(key) > 0; }
-    const std::set<std::string>& known() const { return known_; }
 
 private:
     // The value of a field: the list element being read, or the key in the object.
@@ -93,7 +92,6 @@ private:
             element_ = nullptr;  // each element is read once; nested lists set it again
             return e;
         }
-        known_.insert(name);
         auto it = values_.find(name);
         if (it == values_.end()) return nullptr;
         ++matched_;
@@ -103,12 +101,10 @@ private:
     void ReadVector(const char* name, float* out, size_t n) {
         const json* j = Take(name);
         if (!j) return;
-        const std::string expected = "a list of " + std::to_string(n) + " numbers";
-        if (!j->is_array() || j->size() != n) Fail(name, expected, *j);
-        for (size_t i = 0; i < n; ++i) {
-            if (!(*j)[i].is_number()) Fail(name, expected, *j);
-            out[i] = (*j)[i].get<float>();
-        }
+        bool ok = j->is_array() && j->size() == n;
+        for (size_t i = 0; ok && i < n; ++i) ok = (*j)[i].is_number();
+        if (!ok) Fail(name, "a list of " + std::to_string(n) + " numbers", *j);
+        for (size_t i = 0; i < n; ++i) out[i] = (*j)[i].get<float>();
     }
 
     GameObject* ResolveObject(const char* name, const json& j) {
@@ -116,21 +112,43 @@ private:
         if (!j.is_string()) Fail(name, "an object name or path (a string) or null", j);
         GameObject* target = nullptr;
         if (!resolve_(j.get<std::string>(), target))
-            throw LoadError(where_ + ": field \"" + name + "\": no object \"" + j.get<std::string>() +
+            throw LoadError(where_ + ": field \"" + Label(name) + "\": no object \"" + j.get<std::string>() +
                             "\" in this file (a reference names an object by name or path)");
         return target;
     }
 
     [[noreturn]] void Fail(const char* name, const std::string& expected, const json& got) {
-        throw LoadError(where_ + ": field \"" + name + "\": expected " + expected + ", got " + DescribeJson(got));
+        throw LoadError(where_ + ": field \"" + Label(name) + "\": expected " + expected + ", got " + DescribeJson(got));
+    }
+
+    // Messages name a list element as "points[1]"; built only when there is an error.
+    std::string Label(const char* name) const {
+        return elementIndex_ == kNoElement ? std::string(name) : std::string(name) + "[" + std::to_string(elementIndex_) + "]";
     }
 
     const json& values_;
     const std::string& where_;
     const RefResolver& resolve_;
+    static constexpr size_t kNoElement = static_cast<size_t>(-1);
     const json* element_ = nullptr;
+    size_t elementIndex_ = kNoElement;
     size_t matched_ = 0;
-    std::set<std::string> known_;
+};
+
+// Lists the field names a type describes, for the unknown-field message.
+class NameCollector final : public FieldVisitor {
+public:
+    std::set<std::string> names;
+    void Visit(const char* n, bool&) override { names.insert(n); }
+    void Visit(const char* n, int&) override { names.insert(n); }
+    void Visit(const char* n, float&) override { names.insert(n); }
+    void Visit(const char* n, std::string&) override { names.insert(n); }
+    void Visit(const char* n, Vec2&) override { names.insert(n); }
+    void Visit(const char* n, Vec3&) override { names.insert(n); }
+    void Visit(const char* n, Vec4&) override { names.insert(n); }
+    void Visit(const char* n, ObjectRef&) override { names.insert(n); }
+    void Visit(const char* n, ComponentSlot) override { names.insert(n); }
+    void VisitList(const char* n, ListAccess&) override { names.insert(n); }
 };
 
 class Writer final : public FieldVisitor {
@@ -183,12 +201,15 @@ void ReadFields(Component& component, const json& values, const std::string& whe
     size_t reserved = 0;
     for (const char* k : reservedKeys) reserved += values.contains(k) ? 1 : 0;
     if (reader.matched() + reserved != values.size()) {
+        NameCollector known;
+        FieldBinder names(known);
+        component.Fields(names);
         for (auto it = values.begin(); it != values.end(); ++it) {
             bool isReserved = false;
             for (const char* k : reservedKeys) isReserved |= it.key() == k;
-            if (isReserved || reader.Known(it.key())) continue;
+            if (isReserved || known.names.count(it.key())) continue;
             std::string list;
-            for (const auto& k : reader.known()) list += (list.empty() ? "" : ", ") + k;
+            for (const auto& k : known.names) list += (list.empty() ? "" : ", ") + k;
             throw LoadError(where + ": unknown field \"" + it.key() + "\" (known fields: " +
                             (list.empty() ? "none" : list) + ")");
         }

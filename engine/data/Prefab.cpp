@@ -61,13 +61,14 @@ class Parser {
 public:
     Parser(Resources& resources, std::string file) : resources_(resources), file_(std::move(file)) {}
 
-    std::vector<PrefabNode> ParseRoots(const json& list) {
+    // Takes the document apart: component values are moved into the prefab.
+    std::vector<PrefabNode> ParseRoots(json& list) {
         std::vector<PrefabNode> roots;
         for (auto& j : list) roots.push_back(ParseNode(j, ""));
         return roots;
     }
 
-    PrefabNode ParseNode(const json& j, const std::string& parentPath) {
+    PrefabNode ParseNode(json& j, const std::string& parentPath) {
         const std::string here = parentPath.empty() ? "<root>" : parentPath + "/<unnamed>";
         if (!j.is_object()) throw LoadError(file_ + ": object under " + Quote(here) + ": expected an object, got " + DescribeJson(j));
         const size_t myIndex = counter_++;
@@ -85,7 +86,8 @@ public:
             if (name.empty()) name = node.name;
         }
         const std::string path = (parentPath.empty() ? "" : parentPath + "/") + (name.empty() ? "<unnamed>" : name);
-        const std::string where = file_ + ": object " + Quote(path);
+        // Message prefixes are built only when something is wrong.
+        const auto whereOf = [&] { return file_ + ": object " + Quote(path); };
 
         for (auto it = j.begin(); it != j.end(); ++it) {
             bool known = false;
@@ -93,47 +95,47 @@ public:
             if (!known) {
                 std::string list;
                 for (const char* k : kObjectKeys) list += std::string(list.empty() ? "" : ", ") + k;
-                throw LoadError(where + ": unknown key " + Quote(it.key()) + " (an object has: " + list + ")");
+                throw LoadError(whereOf() + ": unknown key " + Quote(it.key()) + " (an object has: " + list + ")");
             }
         }
         node.name = name;
-        if (auto it = j.find("tag"); it != j.end()) node.tag = String(*it, where, "tag");
+        if (auto it = j.find("tag"); it != j.end()) node.tag = String(*it, whereOf, "tag");
         if (auto it = j.find("layer"); it != j.end()) {
-            const std::string layer = String(*it, where, "layer");
+            const std::string layer = String(*it, whereOf, "layer");
             node.layer = Layers::NameToLayer(layer);
-            if (node.layer < 0) throw LoadError(where + ": field \"layer\": no layer " + Quote(layer) + " (declare it in layers.json)");
+            if (node.layer < 0) throw LoadError(whereOf() + ": field \"layer\": no layer " + Quote(layer) + " (declare it in layers.json)");
         }
         if (auto it = j.find("active"); it != j.end()) {
-            if (!it->is_boolean()) throw LoadError(where + ": field \"active\": expected a boolean, got " + DescribeJson(*it));
+            if (!it->is_boolean()) throw LoadError(whereOf() + ": field \"active\": expected a boolean, got " + DescribeJson(*it));
             node.active = it->get<bool>();
         }
-        if (auto it = j.find("position"); it != j.end()) node.position = Vector(*it, where, "position");
-        if (auto it = j.find("rotation"); it != j.end()) node.rotation = Vector(*it, where, "rotation");
-        if (auto it = j.find("scale"); it != j.end()) node.scale = Vector(*it, where, "scale");
+        if (auto it = j.find("position"); it != j.end()) node.position = Vector(*it, whereOf, "position");
+        if (auto it = j.find("rotation"); it != j.end()) node.rotation = Vector(*it, whereOf, "rotation");
+        if (auto it = j.find("scale"); it != j.end()) node.scale = Vector(*it, whereOf, "scale");
 
-        if (auto it = j.find("mesh"); it != j.end()) AddComponent(node, "MeshRenderer", *it, where, {});
+        if (auto it = j.find("mesh"); it != j.end()) AddComponent(node, "MeshRenderer", *it, whereOf, {});
         if (auto it = j.find("colliders"); it != j.end()) {
-            if (!it->is_array()) throw LoadError(where + ": field \"colliders\": expected a list, got " + DescribeJson(*it));
+            if (!it->is_array()) throw LoadError(whereOf() + ": field \"colliders\": expected a list, got " + DescribeJson(*it));
             for (auto& c : *it) {
                 const std::string shape = c.is_object() && c.contains("shape") && c["shape"].is_string() ? c["shape"].get<std::string>() : "";
                 static const std::unordered_map<std::string, std::string> byShape = {
                     {"box", "BoxCollider"}, {"sphere", "SphereCollider"}, {"capsule", "CapsuleCollider"}, {"mesh", "MeshCollider"}};
                 auto type = byShape.find(shape);
                 if (type == byShape.end())
-                    throw LoadError(where + ": collider: field \"shape\": expected one of box, sphere, capsule, mesh, got " + (c.is_object() && c.contains("shape") ? DescribeJson(c["shape"]) : std::string("nothing")));
-                AddComponent(node, type->second, c, where, {"shape"});
+                    throw LoadError(whereOf() + ": collider: field \"shape\": expected one of box, sphere, capsule, mesh, got " + (c.is_object() && c.contains("shape") ? DescribeJson(c["shape"]) : std::string("nothing")));
+                AddComponent(node, type->second, c, whereOf, {"shape"});
             }
         }
         if (auto it = j.find("components"); it != j.end()) {
-            if (!it->is_array()) throw LoadError(where + ": field \"components\": expected a list, got " + DescribeJson(*it));
+            if (!it->is_array()) throw LoadError(whereOf() + ": field \"components\": expected a list, got " + DescribeJson(*it));
             for (auto& c : *it) {
                 if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-                    throw LoadError(where + ": component: expected an object with a \"type\" name, got " + DescribeJson(c));
-                AddComponent(node, c["type"].get<std::string>(), c, where, {"type"});
+                    throw LoadError(whereOf() + ": component: expected an object with a \"type\" name, got " + DescribeJson(c));
+                AddComponent(node, c["type"].get<std::string>(), c, whereOf, {"type"});
             }
         }
         if (auto it = j.find("children"); it != j.end()) {
-            if (!it->is_array()) throw LoadError(where + ": field \"children\": expected a list, got " + DescribeJson(*it));
+            if (!it->is_array()) throw LoadError(whereOf() + ": field \"children\": expected a list, got " + DescribeJson(*it));
             for (auto& c : *it) node.children.push_back(ParseNode(c, path));
         }
         return node;
@@ -141,72 +143,74 @@ public:
 
     // Checks every component written in this file, now that all objects are known.
     void Check(std::vector<PrefabNode>& roots) {
-        std::vector<std::pair<std::string, const PrefabNode*>> index;  // path, in pre-order
-        for (auto& r : roots) Index(r, "", index);
-        size_t i = 0;
-        for (auto& r : roots) CheckNode(r, index, i);
+        size_t next = 0;
+        for (auto& r : roots) Index(r, "", next);
+        for (auto& r : roots) CheckNode(r, "");
     }
 
 private:
-    std::string String(const json& v, const std::string& where, const char* field) {
-        if (!v.is_string()) throw LoadError(where + ": field \"" + field + "\": expected a string, got " + DescribeJson(v));
+    template <class Where>
+    std::string String(const json& v, const Where& where, const char* field) {
+        if (!v.is_string()) throw LoadError(where() + ": field \"" + field + "\": expected a string, got " + DescribeJson(v));
         return v.get<std::string>();
     }
-    Vec3 Vector(const json& v, const std::string& where, const char* field) {
+    template <class Where>
+    Vec3 Vector(const json& v, const Where& where, const char* field) {
         if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
-            throw LoadError(where + ": field \"" + field + "\": expected a list of 3 numbers, got " + DescribeJson(v));
+            throw LoadError(where() + ": field \"" + field + "\": expected a list of 3 numbers, got " + DescribeJson(v));
         return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
     }
 
-    void AddComponent(PrefabNode& node, const std::string& typeName, const json& values, const std::string& where,
+    template <class Where>
+    void AddComponent(PrefabNode& node, const std::string& typeName, json& values, const Where& where,
                       std::initializer_list<const char*> reserved) {
         const TypeInfo* type = TypeRegistry::Find(typeName);
-        if (!type) throw LoadError(where + ": unknown component type " + Quote(typeName));
+        if (!type) throw LoadError(where() + ": unknown component type " + Quote(typeName));
         PrefabComponent c;
         c.type = type;
-        c.where = where + ": component " + Quote(typeName);
         if (auto e = values.find("enabled"); e != values.end()) {
-            if (!e->is_boolean()) throw LoadError(c.where + ": field \"enabled\": expected a boolean, got " + DescribeJson(*e));
+            if (!e->is_boolean())
+                throw LoadError(where() + ": component " + Quote(typeName) + ": field \"enabled\": expected a boolean, got " + DescribeJson(*e));
             c.enabled = e->get<bool>();
         }
-        c.fields = values;
+        c.fields = std::move(values);
         for (const char* k : reserved) c.fields.erase(k);
         c.fields.erase("enabled");
         node.components.push_back(std::move(c));
     }
 
-    void Index(const PrefabNode& n, const std::string& parent, std::vector<std::pair<std::string, const PrefabNode*>>& out) {
+    // A reference names an object by its path from a root of the file, or by its
+    // name (the first object of that name in file order).
+    void Index(const PrefabNode& n, const std::string& parent, size_t& next) {
         const std::string path = parent.empty() ? n.name : parent + "/" + n.name;
-        out.emplace_back(path, &n);
-        for (auto& c : n.children) Index(c, path, out);
+        const size_t index = next++;
+        byPath_.emplace(path, index);
+        byName_.emplace(n.name, index);  // keeps the first
+        for (auto& c : n.children) Index(c, path, next);
     }
 
-    void CheckNode(PrefabNode& n, const std::vector<std::pair<std::string, const PrefabNode*>>& index, size_t& i) {
-        ++i;
+    void CheckNode(PrefabNode& n, const std::string& parent) {
+        const std::string path = parent.empty() ? n.name : parent + "/" + n.name;
         for (auto& c : n.components) {
             if (c.checked) continue;
             auto throwaway = c.type->create();
             RefResolver resolve = [&](const std::string& key, GameObject*&) {
-                const bool isPath = key.find('/') != std::string::npos;
-                for (size_t k = 0; k < index.size(); ++k) {
-                    const std::string& path = index[k].first;
-                    const bool match = isPath ? path == key : index[k].second->name == key;
-                    if (match) {
-                        c.refs.emplace_back(key, k);
-                        return true;
-                    }
-                }
-                return false;
+                const auto& map = key.find('/') != std::string::npos ? byPath_ : byName_;
+                auto it = map.find(key);
+                if (it == map.end()) return false;
+                c.refs.emplace_back(key, it->second);
+                return true;
             };
-            ReadFields(*throwaway, c.fields, c.where, resolve);
+            ReadFields(*throwaway, c.fields, file_ + ": object " + Quote(path) + ": component " + Quote(c.type->name), resolve);
             c.checked = true;
         }
-        for (auto& child : n.children) CheckNode(child, index, i);
+        for (auto& child : n.children) CheckNode(child, path);
     }
 
     Resources& resources_;
     std::string file_;
     size_t counter_ = 0;
+    std::unordered_map<std::string, size_t> byPath_, byName_;
 };
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -221,7 +225,7 @@ Prefab::ParseResult ParseScene(const std::string& text, const std::string& file,
                                Resources& resources) {
     Prefab::ParseResult result;
     try {
-        const json doc = ParseJson(text, file);
+        json doc = ParseJson(text, file);
         if (!doc.is_object()) throw LoadError(file + ": expected a scene object { \"objects\": [...] }, got " + DescribeJson(doc));
         for (auto it = doc.begin(); it != doc.end(); ++it)
             if (it.key() != "objects" && it.key() != "settings")
@@ -268,7 +272,7 @@ Prefab::ParseResult Prefab::ParseTemplateFile(const std::filesystem::path& file,
     ParseResult result;
     try {
         const std::string display = file.string();
-        const json doc = ParseJson(ReadFile(file), display);
+        json doc = ParseJson(ReadFile(file), display);
         auto prefab = std::make_unique<Prefab>();
         prefab->name = name;
         prefab->file = display;
@@ -324,7 +328,7 @@ struct Builder {
                 return false;
             };
             // The file was checked when it was read; this cannot fail on its data.
-            ReadFields(*comp, d.fields, d.where, resolve);
+            ReadFields(*comp, d.fields, d.type->name, resolve);
         }
     }
 };

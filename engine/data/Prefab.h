@@ -39,7 +39,6 @@ struct PrefabComponent {
     // Object references in the fields, by the text written and the target's
     // index in the prefab's pre-order.
     std::vector<std::pair<std::string, size_t>> refs;
-    std::string where;  // for messages: file, object, component
     bool checked = false;  // fields and references verified (a template's are, by its own file)
 };
 
