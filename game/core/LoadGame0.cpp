@@ -1,0 +1,23 @@
+#include "game/core/LoadGame0.h"
+
+#include "engine/core/TypeRegistration.h"
+#include "game/core/Constants.h"
+#include "game/core/EventManager.h"
+#include "game/core/PrefabManager.h"
+#include "game/core/VariblesGlobal.h"
+#include "game/text/VariblesGlobalText.h"
+
+namespace game {
+
+void LoadGame0::Awake() {
+    PrefabManager::instance = gameObject().AddComponent<PrefabManager>();
+    gameObject().AddComponent<EventManager>()->_Initialization();
+    VariblesGlobalText::_Initialization();
+    VariblesGlobalTextConst::_Initialization();
+    // The bot chapters read the mode by name.
+    VariblesGlobal::_GameMode = GameModeName(VariblesGlobal::GameMode);
+}
+
+OLDHOUSE_REGISTER(LoadGame0)
+
+}  // namespace game
