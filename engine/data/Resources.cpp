@@ -26,8 +26,6 @@ Resources::Resources(std::filesystem::path contentRoot) : root_(std::move(conten
 
 Resources::~Resources() = default;
 
-void Resources::Clear() { cache_.clear(); }
-
 bool Resources::IsSafeResourcePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.back() == '/') return false;
     size_t start = 0;

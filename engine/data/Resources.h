@@ -29,7 +29,6 @@ public:
 
     // How many template files were read from disk; the cache makes repeats free.
     size_t filesRead() const { return filesRead_; }
-    void Clear();
 
     static bool IsSafeResourcePath(std::string_view path);
 

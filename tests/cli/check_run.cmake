@@ -1,6 +1,8 @@
 # Runs a command and checks its exit code and output.
 #   cmake -DCMD="prog;arg;..." -DEXPECT_CODE=2 -DEXPECT_OUTPUT=regex [-DEXPECT_LINES=1] -P check_run.cmake
 # With -DTWICE=1 the command runs twice and both outputs must be equal (determinism).
+# Arguments arrive joined with "|" so that ctest passes them through as one value.
+string(REPLACE "|" ";" CMD "${CMD}")
 execute_process(COMMAND ${CMD} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(all "${out}${err}")
 if(NOT code EQUAL EXPECT_CODE)
