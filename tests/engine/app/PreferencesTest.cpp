@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -23,50 +26,9 @@ namespace fs = std::filesystem;
 
 const std::string kHeader = "# oldhouse preferences v1\n";
 
-// A fresh directory per test so tests never see each other's files.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        static std::atomic<int> counter{0};
-        path = fs::temp_directory_path() /
-               ("oldhouse-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-struct LogCapture {
-    std::vector<std::string> warnings;
-    Log::Sink previous;
-    LogCapture() {
-        previous = Log::SetSink([this](LogLevel level, std::string_view m) {
-            if (level == LogLevel::Warning) warnings.emplace_back(m);
-        });
-    }
-    ~LogCapture() { Log::SetSink(std::move(previous)); }
-};
-
-struct ScopedEnv {
-    std::string name;
-    std::optional<std::string> saved;
-    ScopedEnv(std::string n, const char* value) : name(std::move(n)) {
-        if (const char* old = std::getenv(name.c_str())) saved = old;
-        if (value)
-            ::setenv(name.c_str(), value, 1);
-        else
-            ::unsetenv(name.c_str());
-    }
-    ~ScopedEnv() {
-        if (saved)
-            ::setenv(name.c_str(), saved->c_str(), 1);
-        else
-            ::unsetenv(name.c_str());
-    }
-};
+using testsupport::LogCapture;
+using testsupport::ScopedEnv;
+using testsupport::TempDir;
 
 std::string ReadBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -88,7 +50,7 @@ std::set<std::string> Entries(const fs::path& dir) {
 
 TEST(Preferences, ValuesSurviveSaveAndReload) {
     TempDir dir;
-    const fs::path file = dir.path / "preferences.txt";
+    const fs::path file = dir.path() / "preferences.txt";
     LogCapture log;
     {
         Preferences prefs(file);
@@ -118,7 +80,7 @@ TEST(Preferences, ValuesSurviveSaveAndReload) {
 
 TEST(Preferences, DeletedKeysStayDeletedOnDisk) {
     TempDir dir;
-    const fs::path file = dir.path / "preferences.txt";
+    const fs::path file = dir.path() / "preferences.txt";
     Preferences prefs(file);
     prefs.SetInt("keep", 1);
     prefs.SetInt("drop", 2);
@@ -143,7 +105,7 @@ TEST(Preferences, DeletedKeysStayDeletedOnDisk) {
 TEST(Preferences, MissingFileReadsAsEmptyWithoutWarning) {
     TempDir dir;
     LogCapture log;
-    Preferences prefs(dir.path / "not-there" / "preferences.txt");
+    Preferences prefs(dir.path() / "not-there" / "preferences.txt");
     EXPECT_FALSE(prefs.HasKey("volume"));
     EXPECT_TRUE(log.warnings.empty());
 }
@@ -168,7 +130,7 @@ TEST(Preferences, HandEditedButValidFilesAreAccepted) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        const fs::path file = dir.path / "preferences.txt";
+        const fs::path file = dir.path() / "preferences.txt";
         WriteBytes(file, c.bytes);
         LogCapture log;
         Preferences prefs(file);
@@ -203,7 +165,7 @@ TEST(Preferences, CorruptFileReadsAsEmptyAndIsRewrittenWhole) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        const fs::path file = dir.path / "preferences.txt";
+        const fs::path file = dir.path() / "preferences.txt";
         WriteBytes(file, c.bytes);
         {
             LogCapture log;
@@ -221,7 +183,7 @@ TEST(Preferences, CorruptFileReadsAsEmptyAndIsRewrittenWhole) {
             ASSERT_TRUE(prefs.Save());
         }
         EXPECT_EQ(ReadBytes(file), kHeader + "fresh=7\n");
-        EXPECT_EQ(ReadBytes(dir.path / "preferences.txt.corrupt"), c.bytes) << "the old bytes are kept aside";
+        EXPECT_EQ(ReadBytes(dir.path() / "preferences.txt.corrupt"), c.bytes) << "the old bytes are kept aside";
         LogCapture log;
         EXPECT_EQ(Preferences(file).GetInt("fresh"), 7);
         EXPECT_TRUE(log.warnings.empty());
@@ -230,7 +192,7 @@ TEST(Preferences, CorruptFileReadsAsEmptyAndIsRewrittenWhole) {
 
 TEST(Preferences, SaveCreatesMissingDirectoriesAndLeavesNoTemporaryFile) {
     TempDir dir;
-    const fs::path nested = dir.path / "config" / "oldhouse";
+    const fs::path nested = dir.path() / "config" / "oldhouse";
     Preferences prefs(nested / "preferences.txt");
     prefs.SetInt("a", 1);
     ASSERT_TRUE(prefs.Save());
@@ -242,9 +204,9 @@ TEST(Preferences, SaveCreatesMissingDirectoriesAndLeavesNoTemporaryFile) {
 
 TEST(Preferences, SaveThroughSymlinkUpdatesTheLinkedFile) {
     TempDir dir;
-    fs::create_directories(dir.path / "dotfiles");
-    const fs::path real = dir.path / "dotfiles" / "oldhouse.txt";
-    const fs::path link = dir.path / "preferences.txt";
+    fs::create_directories(dir.path() / "dotfiles");
+    const fs::path real = dir.path() / "dotfiles" / "oldhouse.txt";
+    const fs::path link = dir.path() / "preferences.txt";
     WriteBytes(real, kHeader + "a=1\n");
     fs::create_symlink(fs::path("dotfiles") / "oldhouse.txt", link);
     Preferences prefs(link);
@@ -272,21 +234,21 @@ TEST(Preferences, FailedSaveReturnsFalseAndWarns) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        c.prepare(dir.path);
-        const auto before = Entries(dir.path);
+        c.prepare(dir.path());
+        const auto before = Entries(dir.path());
         LogCapture log;
-        Preferences prefs(dir.path / c.relativeFile);
+        Preferences prefs(dir.path() / c.relativeFile);
         prefs.SetInt("volume", 3);
         EXPECT_FALSE(prefs.Save());
         EXPECT_FALSE(log.warnings.empty());
-        EXPECT_EQ(Entries(dir.path), before) << "no temporary file left behind";
+        EXPECT_EQ(Entries(dir.path()), before) << "no temporary file left behind";
         EXPECT_EQ(prefs.GetInt("volume"), 3) << "the values are still there to retry";
     }
 }
 
 TEST(Preferences, FailedWriteLeavesThePreviousFileIntact) {
     TempDir dir;
-    const fs::path file = dir.path / "preferences.txt";
+    const fs::path file = dir.path() / "preferences.txt";
     Preferences prefs(file);
     prefs.SetInt("volume", 3);
     ASSERT_TRUE(prefs.Save());
@@ -308,7 +270,7 @@ TEST(Preferences, FailedWriteLeavesThePreviousFileIntact) {
     EXPECT_FALSE(savedOk);
     EXPECT_EQ(log.warnings.size(), 1u);
     EXPECT_EQ(ReadBytes(file), before);
-    EXPECT_EQ(Entries(dir.path), std::set<std::string>{"preferences.txt"});
+    EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"preferences.txt"});
     EXPECT_TRUE(prefs.Save()) << "works again once the disk has room";
     EXPECT_EQ(Preferences(file).GetInt("key199"), 199);
 }
@@ -329,19 +291,19 @@ TEST(Preferences, BadKeysAreRefusedWithAWarning) {
         SCOPED_TRACE(testing::PrintToString(key));
         LogCapture log;
         TempDir dir;
-        Preferences prefs(dir.path / "preferences.txt");
+        Preferences prefs(dir.path() / "preferences.txt");
         prefs.SetInt(key, 1);
         EXPECT_FALSE(prefs.HasKey(key));
         EXPECT_EQ(log.warnings.size(), 1u);
         ASSERT_TRUE(prefs.Save());
-        EXPECT_EQ(ReadBytes(dir.path / "preferences.txt"), kHeader);
+        EXPECT_EQ(ReadBytes(dir.path() / "preferences.txt"), kHeader);
     }
     TempDir dir;
-    Preferences prefs(dir.path / "preferences.txt");
+    Preferences prefs(dir.path() / "preferences.txt");
     const std::string longest(Preferences::kMaxKeyLength, 'k');
     prefs.SetInt(longest, 1);
     ASSERT_TRUE(prefs.Save());
-    EXPECT_EQ(Preferences(dir.path / "preferences.txt").GetInt(longest), 1);
+    EXPECT_EQ(Preferences(dir.path() / "preferences.txt").GetInt(longest), 1);
 }
 
 TEST(Preferences, DefaultLocationFollowsXdgConfigHome) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ScopedEnv.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -10,23 +12,7 @@
 namespace engine {
 namespace {
 
-struct ScopedEnv {
-    std::string name;
-    std::optional<std::string> saved;
-    ScopedEnv(std::string n, const char* value) : name(std::move(n)) {
-        if (const char* old = std::getenv(name.c_str())) saved = old;
-        if (value)
-            ::setenv(name.c_str(), value, 1);
-        else
-            ::unsetenv(name.c_str());
-    }
-    ~ScopedEnv() {
-        if (saved)
-            ::setenv(name.c_str(), saved->c_str(), 1);
-        else
-            ::unsetenv(name.c_str());
-    }
-};
+using testsupport::ScopedEnv;
 
 TEST(SystemLanguage, LocaleValuesMapToLanguageNames) {
     const std::vector<std::pair<std::string, std::string>> cases = {

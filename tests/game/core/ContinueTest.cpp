@@ -1,5 +1,5 @@
 // What outlives the process (the consent answer) and the "continue" button.
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include "engine/app/Preferences.h"
 #include "engine/testing/Harness.h"
@@ -20,7 +20,7 @@ protected:
     void SetUp() override { SetGamePreferencesFile(file); }
     void TearDown() override { SetGamePreferencesFile({}); }
 
-    gametest::TempDir dir;
+    testsupport::TempDir dir;
     std::filesystem::path file = dir.path() / "preferences.txt";
 };
 

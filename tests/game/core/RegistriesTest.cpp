@@ -1,5 +1,5 @@
 // The template and event registries and the loader that sets them up.
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include "engine/core/TypeRegistration.h"
 #include "engine/data/Prefab.h"
@@ -267,7 +267,7 @@ protected:
         ASSERT_FALSE(h.LoadSceneJson(kLoaderScene));
         ASSERT_TRUE(PrefabManager::instance);
     }
-    gametest::TempDir dir;
+    testsupport::TempDir dir;
     engine::Harness h{engine::HarnessOptions{.contentRoot = dir.path()}};
 };
 

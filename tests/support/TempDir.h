@@ -1,23 +1,20 @@
 #pragma once
 // A fresh directory for one test, removed with everything in it afterwards.
-#include <gtest/gtest.h>
-
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-namespace gametest {
+namespace testsupport {
 
 class TempDir {
 public:
     TempDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("oldhouse-") + (info ? info->name() : "test") + "-" + std::to_string(::getpid());
-        for (char& c : name)
-            if (c == '/') c = '_';
-        path_ = std::filesystem::temp_directory_path() / name;
+        static std::atomic<int> counter{0};
+        path_ = std::filesystem::temp_directory_path() /
+                ("oldhouse-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
@@ -40,4 +37,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace gametest
+}  // namespace testsupport
