@@ -174,16 +174,6 @@ void BM_Scene_ParseSceneText(benchmark::State& state) {
 BENCHMARK(BM_Scene_ParseSceneText)->Apply(SceneForms);
 
 // The JSON library alone on the same text: the floor under any loader built on it.
-void BM_Scene_JsonParseOnly(benchmark::State& state) {
-    SceneFixture f(state);
-    AllocationProbe probe;
-    for (auto _ : state) {
-        json doc = json::parse(f.text, nullptr, true, /*ignore_comments=*/true);
-        benchmark::DoNotOptimize(doc.size());
-    }
-    ReportScene(state, f, probe.Count());
-}
-BENCHMARK(BM_Scene_JsonParseOnly)->Apply(SceneForms);
 
 }  // namespace
 }  // namespace bench

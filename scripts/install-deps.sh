@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libglm-dev nlohmann-json3-dev libcli11-dev
+  libglm-dev nlohmann-json3-dev libsimdjson-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -1,25 +1,31 @@
 #include "engine/data/Prefab.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/data/JsonFields.h"
 #include "engine/data/Resources.h"
 
+#include <simdjson.h>
+
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <unordered_map>
 
 namespace engine {
 
 using nlohmann::json;
+using Element = simdjson::dom::element;
+using ElementType = simdjson::dom::element_type;
 
 namespace {
 
 const char* const kObjectKeys[] = {"name",  "tag",  "layer",     "active",     "position",   "rotation",
                                    "scale", "mesh", "colliders", "components", "children", "template"};
 
-std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 std::string LineAndColumn(const std::string& text, size_t byte) {
     size_t line = 1, col = 1;
@@ -34,16 +40,98 @@ std::string LineAndColumn(const std::string& text, size_t byte) {
     return std::to_string(line) + ":" + std::to_string(col);
 }
 
-json ParseJson(const std::string& text, const std::string& file) {
+// Content files may carry // and /* */ comments. They become spaces, so every
+// other byte keeps its offset and messages keep their line and column.
+std::string BlankComments(const std::string& text) {
+    std::string out = text;
+    bool inString = false;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const char c = out[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '/' && i + 1 < out.size() && out[i + 1] == '/') {
+            for (; i < out.size() && out[i] != '\n'; ++i) out[i] = ' ';
+        } else if (c == '/' && i + 1 < out.size() && out[i + 1] == '*') {
+            const size_t close = out.find("*/", i + 2);
+            const size_t stop = close == std::string::npos ? out.size() : close + 2;
+            for (; i < stop; ++i)
+                if (out[i] != '\n') out[i] = ' ';
+            --i;
+        }
+    }
+    return out;
+}
+
+// A parsed file. The fast parser reads content; when it refuses a file, the
+// slower one reads it again to say where and why.
+struct Document {
+    simdjson::dom::parser parser;
+    Element root;
+};
+
+std::unique_ptr<Document> ParseDocument(const std::string& text, const std::string& file) {
+    auto doc = std::make_unique<Document>();
+    const std::string clean = BlankComments(text);
+    auto parsed = doc->parser.parse(clean);
+    if (!parsed.error()) {
+        doc->root = parsed.value();
+        return doc;
+    }
     try {
-        return json::parse(text, nullptr, true, /*ignore_comments=*/true);
+        [[maybe_unused]] const json ignored = json::parse(text, nullptr, true, /*ignore_comments=*/true);
     } catch (const json::parse_error& e) {
         // nlohmann's message carries its own position prefix; keep just the reason.
         std::string what = e.what();
         if (auto p = what.find("syntax error"); p != std::string::npos) what = what.substr(p);
         throw LoadError(file + ":" + LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + what);
     }
+    throw LoadError(file + ": not valid JSON (" + simdjson::error_message(parsed.error()) + ")");
 }
+
+// Field values live on as nlohmann values, which the field readers take.
+json ToJson(Element e) {
+    switch (e.type()) {
+        case ElementType::ARRAY: {
+            json out = json::array();
+            for (Element item : simdjson::dom::array(e.get_array().value_unsafe())) out.push_back(ToJson(item));
+            return out;
+        }
+        case ElementType::OBJECT: {
+            json out = json::object();
+            for (auto field : simdjson::dom::object(e.get_object().value_unsafe())) out[std::string(field.key)] = ToJson(field.value);
+            return out;
+        }
+        case ElementType::INT64: return e.get_int64().value_unsafe();
+        case ElementType::UINT64: return e.get_uint64().value_unsafe();
+        case ElementType::DOUBLE: return e.get_double().value_unsafe();
+        case ElementType::STRING: return std::string(e.get_string().value_unsafe());
+        case ElementType::BOOL: return e.get_bool().value_unsafe();
+        case ElementType::NULL_VALUE: return nullptr;
+    }
+    return nullptr;
+}
+
+// By value: value_unsafe() on a temporary result hands out a reference to that
+// temporary, which a range-for would keep past its end.
+simdjson::dom::object ObjectOf(Element e) { return simdjson::dom::object(e.get_object().value_unsafe()); }
+simdjson::dom::array ArrayOf(Element e) { return simdjson::dom::array(e.get_array().value_unsafe()); }
+
+std::string Describe(Element e) { return DescribeJson(ToJson(e)); }
+bool IsString(Element e) { return e.type() == ElementType::STRING; }
+bool IsNumber(Element e) {
+    return e.type() == ElementType::INT64 || e.type() == ElementType::UINT64 || e.type() == ElementType::DOUBLE;
+}
+std::optional<Element> Field(Element object, std::string_view key) {
+    auto r = ObjectOf(object).at_key(key);
+    if (r.error()) return std::nullopt;
+    return r.value_unsafe();
+}
+std::string String(Element e) { return std::string(e.get_string().value_unsafe()); }
 
 size_t CountNodes(const PrefabNode& n) {
     size_t count = 1;
@@ -61,25 +149,28 @@ class Parser {
 public:
     Parser(Resources& resources, std::string file) : resources_(resources), file_(std::move(file)) {}
 
-    // Takes the document apart: component values are moved into the prefab.
-    std::vector<PrefabNode> ParseRoots(json& list) {
+    std::vector<PrefabNode> ParseRoots(Element list) {
         std::vector<PrefabNode> roots;
-        for (auto& j : list) roots.push_back(ParseNode(j, ""));
+        for (Element j : ArrayOf(list)) roots.push_back(ParseNode(j, ""));
         return roots;
     }
 
-    PrefabNode ParseNode(json& j, const std::string& parentPath) {
-        const std::string here = parentPath.empty() ? "<root>" : parentPath + "/<unnamed>";
-        if (!j.is_object()) throw LoadError(file_ + ": object under " + Quote(here) + ": expected an object, got " + DescribeJson(j));
+    PrefabNode ParseNode(Element j, const std::string& parentPath) {
+        if (j.type() != ElementType::OBJECT) {
+            const std::string here = parentPath.empty() ? "<root>" : parentPath + "/<unnamed>";
+            throw LoadError(file_ + ": object under " + Quote(here) + ": expected an object, got " + Describe(j));
+        }
         const size_t myIndex = counter_++;
 
         PrefabNode node;
-        std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
-        if (auto t = j.find("template"); t != j.end()) {
-            if (!t->is_string()) throw LoadError(file_ + ": object " + Quote(name) + ": field \"template\": expected a resource path (a string), got " + DescribeJson(*t));
+        auto nameField = Field(j, "name");
+        std::string name = nameField && IsString(*nameField) ? String(*nameField) : "";
+        if (auto t = Field(j, "template")) {
+            if (!IsString(*t))
+                throw LoadError(file_ + ": object " + Quote(name) + ": field \"template\": expected a resource path (a string), got " + Describe(*t));
             std::string error;
-            const Prefab* tpl = resources_.Load(t->get<std::string>(), error);
-            if (!tpl) throw LoadError(file_ + ": object " + Quote(name.empty() ? t->get<std::string>() : name) + ": " + error);
+            const Prefab* tpl = resources_.Load(String(*t), error);
+            if (!tpl) throw LoadError(file_ + ": object " + Quote(name.empty() ? String(*t) : name) + ": " + error);
             node = tpl->roots.front();
             ShiftRefs(node, myIndex);
             counter_ += CountNodes(node) - 1;
@@ -89,54 +180,57 @@ public:
         // Message prefixes are built only when something is wrong.
         const auto whereOf = [&] { return file_ + ": object " + Quote(path); };
 
-        for (auto it = j.begin(); it != j.end(); ++it) {
+        for (auto field : ObjectOf(j)) {
             bool known = false;
-            for (const char* k : kObjectKeys) known |= it.key() == k;
+            for (const char* k : kObjectKeys) known |= field.key == k;
             if (!known) {
                 std::string list;
                 for (const char* k : kObjectKeys) list += std::string(list.empty() ? "" : ", ") + k;
-                throw LoadError(whereOf() + ": unknown key " + Quote(it.key()) + " (an object has: " + list + ")");
+                throw LoadError(whereOf() + ": unknown key " + Quote(field.key) + " (an object has: " + list + ")");
             }
         }
+        if (nameField && !IsString(*nameField))
+            throw LoadError(whereOf() + ": field \"name\": expected a string, got " + Describe(*nameField));
         node.name = name;
-        if (auto it = j.find("tag"); it != j.end()) node.tag = String(*it, whereOf, "tag");
-        if (auto it = j.find("layer"); it != j.end()) {
-            const std::string layer = String(*it, whereOf, "layer");
+        if (auto v = Field(j, "tag")) node.tag = Text(*v, whereOf, "tag");
+        if (auto v = Field(j, "layer")) {
+            const std::string layer = Text(*v, whereOf, "layer");
             node.layer = Layers::NameToLayer(layer);
             if (node.layer < 0) throw LoadError(whereOf() + ": field \"layer\": no layer " + Quote(layer) + " (declare it in layers.json)");
         }
-        if (auto it = j.find("active"); it != j.end()) {
-            if (!it->is_boolean()) throw LoadError(whereOf() + ": field \"active\": expected a boolean, got " + DescribeJson(*it));
-            node.active = it->get<bool>();
+        if (auto v = Field(j, "active")) {
+            if (v->type() != ElementType::BOOL) throw LoadError(whereOf() + ": field \"active\": expected a boolean, got " + Describe(*v));
+            node.active = v->get_bool().value_unsafe();
         }
-        if (auto it = j.find("position"); it != j.end()) node.position = Vector(*it, whereOf, "position");
-        if (auto it = j.find("rotation"); it != j.end()) node.rotation = Vector(*it, whereOf, "rotation");
-        if (auto it = j.find("scale"); it != j.end()) node.scale = Vector(*it, whereOf, "scale");
+        if (auto v = Field(j, "position")) node.position = Vector(*v, whereOf, "position");
+        if (auto v = Field(j, "rotation")) node.rotation = Vector(*v, whereOf, "rotation");
+        if (auto v = Field(j, "scale")) node.scale = Vector(*v, whereOf, "scale");
 
-        if (auto it = j.find("mesh"); it != j.end()) AddComponent(node, "MeshRenderer", *it, whereOf, {});
-        if (auto it = j.find("colliders"); it != j.end()) {
-            if (!it->is_array()) throw LoadError(whereOf() + ": field \"colliders\": expected a list, got " + DescribeJson(*it));
-            for (auto& c : *it) {
-                const std::string shape = c.is_object() && c.contains("shape") && c["shape"].is_string() ? c["shape"].get<std::string>() : "";
+        if (auto v = Field(j, "mesh")) AddComponent(node, "MeshRenderer", *v, whereOf, {});
+        if (auto v = Field(j, "colliders")) {
+            if (v->type() != ElementType::ARRAY) throw LoadError(whereOf() + ": field \"colliders\": expected a list, got " + Describe(*v));
+            for (Element c : ArrayOf(*v)) {
+                auto shape = c.type() == ElementType::OBJECT ? Field(c, "shape") : std::nullopt;
                 static const std::unordered_map<std::string, std::string> byShape = {
                     {"box", "BoxCollider"}, {"sphere", "SphereCollider"}, {"capsule", "CapsuleCollider"}, {"mesh", "MeshCollider"}};
-                auto type = byShape.find(shape);
+                auto type = shape && IsString(*shape) ? byShape.find(String(*shape)) : byShape.end();
                 if (type == byShape.end())
-                    throw LoadError(whereOf() + ": collider: field \"shape\": expected one of box, sphere, capsule, mesh, got " + (c.is_object() && c.contains("shape") ? DescribeJson(c["shape"]) : std::string("nothing")));
+                    throw LoadError(whereOf() + ": collider: field \"shape\": expected one of box, sphere, capsule, mesh, got " + (shape ? Describe(*shape) : std::string("nothing")));
                 AddComponent(node, type->second, c, whereOf, {"shape"});
             }
         }
-        if (auto it = j.find("components"); it != j.end()) {
-            if (!it->is_array()) throw LoadError(whereOf() + ": field \"components\": expected a list, got " + DescribeJson(*it));
-            for (auto& c : *it) {
-                if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-                    throw LoadError(whereOf() + ": component: expected an object with a \"type\" name, got " + DescribeJson(c));
-                AddComponent(node, c["type"].get<std::string>(), c, whereOf, {"type"});
+        if (auto v = Field(j, "components")) {
+            if (v->type() != ElementType::ARRAY) throw LoadError(whereOf() + ": field \"components\": expected a list, got " + Describe(*v));
+            for (Element c : ArrayOf(*v)) {
+                auto type = c.type() == ElementType::OBJECT ? Field(c, "type") : std::nullopt;
+                if (!type || !IsString(*type))
+                    throw LoadError(whereOf() + ": component: expected an object with a \"type\" name, got " + Describe(c));
+                AddComponent(node, String(*type), c, whereOf, {"type"});
             }
         }
-        if (auto it = j.find("children"); it != j.end()) {
-            if (!it->is_array()) throw LoadError(whereOf() + ": field \"children\": expected a list, got " + DescribeJson(*it));
-            for (auto& c : *it) node.children.push_back(ParseNode(c, path));
+        if (auto v = Field(j, "children")) {
+            if (v->type() != ElementType::ARRAY) throw LoadError(whereOf() + ": field \"children\": expected a list, got " + Describe(*v));
+            for (Element c : ArrayOf(*v)) node.children.push_back(ParseNode(c, path));
         }
         return node;
     }
@@ -150,32 +244,47 @@ public:
 
 private:
     template <class Where>
-    std::string String(const json& v, const Where& where, const char* field) {
-        if (!v.is_string()) throw LoadError(where() + ": field \"" + field + "\": expected a string, got " + DescribeJson(v));
-        return v.get<std::string>();
+    std::string Text(Element v, const Where& where, const char* field) {
+        if (!IsString(v)) throw LoadError(where() + ": field \"" + field + "\": expected a string, got " + Describe(v));
+        return String(v);
     }
     template <class Where>
-    Vec3 Vector(const json& v, const Where& where, const char* field) {
-        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
-            throw LoadError(where() + ": field \"" + field + "\": expected a list of 3 numbers, got " + DescribeJson(v));
-        return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    Vec3 Vector(Element v, const Where& where, const char* field) {
+        bool ok = v.type() == ElementType::ARRAY && ArrayOf(v).size() == 3;
+        Vec3 out{0.f};
+        if (ok) {
+            int i = 0;
+            for (Element x : ArrayOf(v)) {
+                ok = ok && IsNumber(x);
+                if (ok) out[i] = static_cast<float>(x.get_double().value_unsafe());
+                ++i;
+            }
+        }
+        if (!ok) throw LoadError(where() + ": field \"" + field + "\": expected a list of 3 numbers, got " + Describe(v));
+        return out;
     }
 
     template <class Where>
-    void AddComponent(PrefabNode& node, const std::string& typeName, json& values, const Where& where,
+    void AddComponent(PrefabNode& node, const std::string& typeName, Element values, const Where& where,
                       std::initializer_list<const char*> reserved) {
         const TypeInfo* type = TypeRegistry::Find(typeName);
         if (!type) throw LoadError(where() + ": unknown component type " + Quote(typeName));
+        if (values.type() != ElementType::OBJECT)
+            throw LoadError(where() + ": component " + Quote(typeName) + ": expected an object of field values, got " + Describe(values));
         PrefabComponent c;
         c.type = type;
-        if (auto e = values.find("enabled"); e != values.end()) {
-            if (!e->is_boolean())
-                throw LoadError(where() + ": component " + Quote(typeName) + ": field \"enabled\": expected a boolean, got " + DescribeJson(*e));
-            c.enabled = e->get<bool>();
+        c.fields = json::object();
+        for (auto field : ObjectOf(values)) {
+            if (field.key == "enabled") {
+                if (field.value.type() != ElementType::BOOL)
+                    throw LoadError(where() + ": component " + Quote(typeName) + ": field \"enabled\": expected a boolean, got " + Describe(field.value));
+                c.enabled = field.value.get_bool().value_unsafe();
+                continue;
+            }
+            bool isReserved = false;
+            for (const char* k : reserved) isReserved |= field.key == k;
+            if (!isReserved) c.fields[std::string(field.key)] = ToJson(field.value);
         }
-        c.fields = std::move(values);
-        for (const char* k : reserved) c.fields.erase(k);
-        c.fields.erase("enabled");
         node.components.push_back(std::move(c));
     }
 
@@ -225,21 +334,23 @@ Prefab::ParseResult ParseScene(const std::string& text, const std::string& file,
                                Resources& resources) {
     Prefab::ParseResult result;
     try {
-        json doc = ParseJson(text, file);
-        if (!doc.is_object()) throw LoadError(file + ": expected a scene object { \"objects\": [...] }, got " + DescribeJson(doc));
-        for (auto it = doc.begin(); it != doc.end(); ++it)
-            if (it.key() != "objects" && it.key() != "settings")
-                throw LoadError(file + ": unknown key " + Quote(it.key()) + " (a scene has: objects, settings)");
+        auto doc = ParseDocument(text, file);
+        const Element root = doc->root;
+        if (root.type() != ElementType::OBJECT)
+            throw LoadError(file + ": expected a scene object { \"objects\": [...] }, got " + Describe(root));
+        for (auto field : ObjectOf(root))
+            if (field.key != "objects" && field.key != "settings")
+                throw LoadError(file + ": unknown key " + Quote(field.key) + " (a scene has: objects, settings)");
         auto prefab = std::make_unique<Prefab>();
         prefab->name = name;
         prefab->file = file;
-        if (auto s = doc.find("settings"); s != doc.end()) {
-            if (!s->is_object()) throw LoadError(file + ": field \"settings\": expected an object, got " + DescribeJson(*s));
-            prefab->settings = *s;
+        if (auto s = Field(root, "settings")) {
+            if (s->type() != ElementType::OBJECT) throw LoadError(file + ": field \"settings\": expected an object, got " + Describe(*s));
+            prefab->settings = ToJson(*s);
         }
         Parser parser(resources, file);
-        if (auto o = doc.find("objects"); o != doc.end()) {
-            if (!o->is_array()) throw LoadError(file + ": field \"objects\": expected a list, got " + DescribeJson(*o));
+        if (auto o = Field(root, "objects")) {
+            if (o->type() != ElementType::ARRAY) throw LoadError(file + ": field \"objects\": expected a list, got " + Describe(*o));
             prefab->roots = parser.ParseRoots(*o);
         }
         parser.Check(prefab->roots);
@@ -272,12 +383,12 @@ Prefab::ParseResult Prefab::ParseTemplateFile(const std::filesystem::path& file,
     ParseResult result;
     try {
         const std::string display = file.string();
-        json doc = ParseJson(ReadFile(file), display);
+        auto doc = ParseDocument(ReadFile(file), display);
         auto prefab = std::make_unique<Prefab>();
         prefab->name = name;
         prefab->file = display;
         Parser parser(resources, display);
-        prefab->roots.push_back(parser.ParseNode(doc, ""));
+        prefab->roots.push_back(parser.ParseNode(doc->root, ""));
         parser.Check(prefab->roots);
         prefab->nodeCount = CountNodes(prefab->roots.front());
         result.prefab = std::move(prefab);
