@@ -187,3 +187,20 @@ TEST(LoaderTest, SceneChangeHappensAtTheEndOfTheFrameWithHooks) {
     EXPECT_NE(std::find(j.begin(), j.end(), "Elsewhere.OnDestroy"), j.end());
     EXPECT_NE(h.Find("KitchenLamp"), nullptr);
 }
+
+TEST(LoaderTest, CommentsAreSkippedButNotInsideStrings) {
+    Harness h(TestContent());
+    const char* scene = R"({
+      /* a block comment,
+         over two lines */
+      "objects": [ // a line comment
+        { "name": "A", "components": [ { "type": "AllFields", "text": "http://example.org/* not a comment */" } ] }
+      ]
+    })";
+    ASSERT_EQ(h.LoadSceneJson(scene), std::nullopt);
+    EXPECT_EQ(h.Find("A")->GetComponent<AllFields>()->text, "http://example.org/* not a comment */");
+    // Positions in messages still count the commented lines.
+    auto error = h.LoadSceneJson("/* one\n two */\n{ \"objects\": [ } ");
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find(":3:"), std::string::npos) << *error;
+}
