@@ -42,6 +42,7 @@ private:
     GameObject* object_ = nullptr;
     bool enabled_ = true;
     bool pendingDestroy_ = false;
+    bool removed_ = false;  // taken off its object, freed with this frame's graveyard
     uint64_t serial_ = 0;  // creation order, the tie-break after execution order
 };
 

@@ -462,6 +462,7 @@ void World::DestroyComponentNow(Component& c) {
     }
     auto it = std::find_if(go.components_.begin(), go.components_.end(), [&](auto& p) { return p.get() == &c; });
     if (it != go.components_.end()) {
+        c.removed_ = true;
         componentGraveyard_.push_back(std::move(*it));
         go.components_.erase(it);
     }
@@ -523,7 +524,7 @@ void World::FlushDestroys() {
 void World::FreeGraveyard() {
     if (graveyard_.empty() && componentGraveyard_.empty()) return;
     std::erase_if(objects_, [](GameObject* go) { return go->freeing_; });
-    auto dead = [](Behaviour* b) { return b->gameObject().freeing_ || b->pendingDestroy_; };
+    auto dead = [](Behaviour* b) { return b->gameObject().freeing_ || b->removed_; };
     for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) std::erase_if(list->items, dead);
     std::erase_if(startQueue_, dead);
     for (GameObject* go : graveyard_) delete go;
@@ -551,32 +552,32 @@ void World::UnloadScene() {
     for (GameObject* go : objects_)
         if (!go->transform().parent() && !go->dontDestroyOnLoad_) roots.push_back(go);
     for (GameObject* root : roots) DestroyNow(*root);
-    pendingDestroy_.clear();
-    pendingComponentDestroy_.clear();
-    delayedDestroy_.clear();
+    // What was asked for objects that stay (kept across loads) still happens;
+    // requests for the objects just gone are dropped before they are freed.
+    std::erase_if(pendingComponentDestroy_, [](Component* c) { return c->gameObject().freeing_; });
     FreeGraveyard();
 }
 
-std::optional<std::string> World::InstantiateScene(const Prefab& scene, const std::string& name) {
+void World::InstantiateScene(const Prefab& scene, const std::string& name) {
     UnloadScene();
     activeScene_ = name;
-    std::vector<GameObject*> roots = BuildPrefabRoots(*this, scene);
-    Place(roots);
-    return std::nullopt;
+    Place(BuildPrefabRoots(*this, scene));
 }
 
 std::optional<std::string> World::LoadSceneNow(const std::string& name) {
     // Parse the whole file before touching the old scene, so a bad file keeps it.
     auto parsed = Prefab::ParseSceneFile(ScenePath(name), name, *resources_);
     if (!parsed.prefab) return parsed.error;
-    return InstantiateScene(*parsed.prefab, name);
+    InstantiateScene(*parsed.prefab, name);
+    return std::nullopt;
 }
 
 std::optional<std::string> World::LoadSceneFromText(const std::string& name, const std::string& json,
                                                     const std::string& sourceName) {
     auto parsed = Prefab::ParseSceneText(json, sourceName, name, *resources_);
     if (!parsed.prefab) return parsed.error;
-    return InstantiateScene(*parsed.prefab, name);
+    InstantiateScene(*parsed.prefab, name);
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -176,7 +176,7 @@ private:
     void FreeGraveyard();
     static void CollectTree(GameObject& root, std::vector<GameObject*>& out);
     void UnloadScene();
-    std::optional<std::string> InstantiateScene(const Prefab& scene, const std::string& name);
+    void InstantiateScene(const Prefab& scene, const std::string& name);
     void ResumeOne(size_t index);
 
     WorldOptions options_;

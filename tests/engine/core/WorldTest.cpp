@@ -248,3 +248,21 @@ TEST_F(WorldTest, LookupsSeeActiveObjectsOnly) {
     other->SetActive(false);
     EXPECT_EQ(w.FindObjectOfType<Recorder>(), nullptr);
 }
+
+TEST_F(WorldTest, KeptObjectsOutliveASceneChangeWithTheirPendingRequests) {
+    ASSERT_EQ(h.LoadSceneJson(R"({"objects":[{"name":"Old"}]})", "one"), std::nullopt);
+    Recorder* kept = Spawn("Kept");
+    Recorder* child = Spawn("KeptChild", &kept->gameObject());
+    w.DontDestroyOnLoad(&child->gameObject());  // keeps its whole root
+    Ref<Recorder> childRecorder = child;
+    h.Step();
+    w.Destroy(child);  // asked for, then the scene changes in the same frame
+    ASSERT_EQ(h.LoadSceneJson(R"({"objects":[{"name":"New"}]})", "two"), std::nullopt);
+    EXPECT_EQ(w.Find("Old"), nullptr);
+    EXPECT_NE(w.Find("Kept"), nullptr);
+    h.Step();
+    EXPECT_FALSE(childRecorder);  // the request was honoured, not lost
+    const int before = kept->updates;
+    h.Step();
+    EXPECT_EQ(kept->updates, before + 1);  // and the kept one still ticks
+}
