@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
 
 #include <string>
 #include <string_view>
@@ -17,8 +18,6 @@ struct Collision;
 class Random;
 struct Time;
 class Prefab;
-
-using RoutineId = uint64_t;
 
 class Behaviour : public Component {
 public:
@@ -78,6 +77,7 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend class RoutineScheduler;
     bool live_ = false;      // cached isActiveAndEnabled
     bool awoken_ = false;
     bool started_ = false;

@@ -17,7 +17,7 @@
 
 namespace engine {
 
-class World;
+struct Time;
 
 struct RoutineWait {
     enum class Kind : uint8_t { None, NextFrame, GameSeconds, RealSeconds, Until };
@@ -30,7 +30,7 @@ struct RoutineWait {
 class Routine {
 public:
     struct promise_type {
-        World* world = nullptr;
+        const Time* clock = nullptr;
         RoutineWait wait;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }

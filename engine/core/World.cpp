@@ -11,8 +11,8 @@
 namespace engine {
 
 namespace {
-// Waits end at the first frame whose clock reaches them; the margin absorbs the
-// rounding of summing 1/60 s frames, so "2 s" means 120 frames, not 121.
+// Delayed destruction ends at the first frame whose clock reaches it, whatever
+// the rounding of summed frame times.
 constexpr double kWaitEpsilon = 1e-6;
 
 bool RunsBefore(const Component* a, const Component* b) {
@@ -51,13 +51,13 @@ std::filesystem::path WorldOptions::DefaultContentRoot() {
 World::World(WorldOptions options)
     : options_(std::move(options)),
       random_(options_.seed ? *options_.seed : Random::ClockSeed()),
-      resources_(std::make_unique<Resources>(options_.contentRoot)) {}
+      resources_(std::make_unique<Resources>(options_.contentRoot)),
+      routines_(time_) {}
 
 World::~World() {
     // Hooks do not run at teardown: the process (or test) is ending, not the scene.
-    for (auto& r : routines_)
-        if (r.handle) r.handle.destroy();
-    routines_.clear();
+    // Routines go first: their frames may hold pointers into the objects.
+    routines_.Clear();
     for (GameObject* go : objects_) delete go;
     objects_.clear();
     FreeGraveyard();
@@ -95,7 +95,7 @@ void World::RunPhase(FramePhase phase) {
             for (EngineSystem* s : systems_) s->DispatchPointer(*this);
             break;
         case FramePhase::Update: Tick<&Behaviour::Update>(updates_); break;
-        case FramePhase::Routines: ResumeRoutines(); break;
+        case FramePhase::Routines: routines_.ResumeDue(); break;
         case FramePhase::Navigation:
             for (EngineSystem* s : systems_) s->MoveAgents(*this, time_.deltaTime);
             break;
@@ -334,100 +334,14 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 
 // ---------------------------------------------------------------- routines
 
-namespace detail {
-void SuspendFor(Routine::Handle h, RoutineWait::Kind kind, double seconds) {
-    Routine::promise_type& p = h.promise();
-    const Time& t = p.world->time();
-    p.wait.kind = kind;
-    p.wait.until = nullptr;
-    p.wait.notBeforeFrame = t.frameCount + 1;
-    p.wait.wakeAt = (kind == RoutineWait::Kind::RealSeconds ? t.unscaledTime : t.time) + seconds;
-}
-}  // namespace detail
-
 RoutineId World::StartRoutine(Behaviour& owner, Routine routine) {
-    Routine::Handle h = routine.Release();
-    if (!h) return 0;
-    if (!owner.gameObject().activeInHierarchy_) {
-        // Nothing runs on an inactive object.
-        h.destroy();
-        return 0;
-    }
-    h.promise().world = this;
-    const RoutineId id = nextRoutineId_++;
-    routines_.push_back({h, &owner, id});
-    ++owner.routines_;
-    ResumeOne(routines_.size() - 1);
-    return id;
+    // Nothing runs on an inactive object; the routine is dropped unstarted.
+    if (!owner.gameObject().activeInHierarchy_) return 0;
+    return routines_.Start(owner, std::move(routine));
 }
-
-void World::ResumeOne(size_t index) {
-    Routine::Handle h = routines_[index].handle;
-    routines_[index].running = true;
-    h.resume();
-    // The vector may have grown while the routine ran; the index has not moved.
-    RoutineEntry& e = routines_[index];
-    e.running = false;
-    if (h.done() || e.stopped) {
-        h.destroy();
-        e.handle = {};
-        e.stopped = true;
-        if (e.owner) --e.owner->routines_;
-        e.owner = nullptr;
-    }
-}
-
-void World::StopRoutine(RoutineId id) {
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        RoutineEntry& e = routines_[i];
-        if (e.id != id || e.stopped) continue;
-        e.stopped = true;
-        if (!e.running) {
-            e.handle.destroy();
-            e.handle = {};
-            if (e.owner) --e.owner->routines_;
-            e.owner = nullptr;
-        }
-        return;
-    }
-}
-
-void World::StopRoutines(Behaviour& owner) {
-    if (owner.routines_ == 0) return;
-    for (RoutineEntry& e : routines_)
-        if (e.owner == &owner && !e.stopped) {
-            e.stopped = true;
-            if (!e.running) {
-                e.handle.destroy();
-                e.handle = {};
-                --owner.routines_;
-                e.owner = nullptr;
-            }
-        }
-}
-
-size_t World::runningRoutineCount() const {
-    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& e) { return !e.stopped; }));
-}
-
-void World::ResumeRoutines() {
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        RoutineEntry& e = routines_[i];
-        if (e.stopped || e.running) continue;
-        RoutineWait& w = e.handle.promise().wait;
-        if (time_.frameCount < w.notBeforeFrame) continue;
-        bool ready = false;
-        switch (w.kind) {
-            case RoutineWait::Kind::None:
-            case RoutineWait::Kind::NextFrame: ready = true; break;
-            case RoutineWait::Kind::GameSeconds: ready = time_.time + kWaitEpsilon >= w.wakeAt; break;
-            case RoutineWait::Kind::RealSeconds: ready = time_.unscaledTime + kWaitEpsilon >= w.wakeAt; break;
-            case RoutineWait::Kind::Until: ready = !w.until || w.until(); break;
-        }
-        if (ready) ResumeOne(i);
-    }
-    std::erase_if(routines_, [](const RoutineEntry& e) { return e.stopped && !e.running; });
-}
+void World::StopRoutine(RoutineId id) { routines_.Stop(id); }
+void World::StopRoutines(Behaviour& owner) { routines_.StopAll(owner); }
+size_t World::runningRoutineCount() const { return routines_.runningCount(); }
 
 // ---------------------------------------------------------------- destruction
 

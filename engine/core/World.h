@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 
 #include <filesystem>
@@ -20,8 +21,6 @@ namespace engine {
 class Behaviour;
 class Prefab;
 class Resources;
-
-using RoutineId = uint64_t;
 
 struct WorldOptions {
     std::filesystem::path contentRoot = DefaultContentRoot();
@@ -139,15 +138,6 @@ private:
     friend class GameObject;
     friend class Behaviour;
     friend class Component;
-    friend void detail::SuspendFor(Routine::Handle, RoutineWait::Kind, double);
-
-    struct RoutineEntry {
-        Routine::Handle handle;
-        Behaviour* owner;
-        RoutineId id;
-        bool running = false;
-        bool stopped = false;
-    };
     struct DelayedDestroy {
         ObjectRef object;
         double at;
@@ -163,7 +153,6 @@ private:
     void RunFixedSteps();
     template <auto Hook>
     void Tick(TickList& list);
-    void ResumeRoutines();
     void FlushDestroys();
     void FlushSceneLoad();
 
@@ -177,7 +166,6 @@ private:
     static void CollectTree(GameObject& root, std::vector<GameObject*>& out);
     void UnloadScene();
     void InstantiateScene(const Prefab& scene, const std::string& name);
-    void ResumeOne(size_t index);
 
     WorldOptions options_;
     Time time_;
@@ -193,9 +181,7 @@ private:
     std::vector<Behaviour*> startQueue_;
     TickList fixedUpdates_, updates_, lateUpdates_;
 
-    std::vector<RoutineEntry> routines_;
-    RoutineId nextRoutineId_ = 1;
-    Routine::promise_type* currentRoutine_ = nullptr;
+    RoutineScheduler routines_;
 
     std::vector<ObjectRef> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
