@@ -1,7 +1,7 @@
 #pragma once
-// Small per-user settings (volume, mouse sensitivity, last chosen language...)
-// kept as integers by key in a plain text file, so a player can read or fix it
-// by hand. The file is read once at construction and only written by Save().
+// Values kept between runs of the program (the game keeps only the player's
+// advertising-consent answer), as integers by key in a plain text file a player
+// can read or fix by hand. The file is read once at construction and only written by Save().
 //
 // A damaged file never stops the game: it reads as empty, with one warning, and
 // the next Save() writes a fresh one (keeping the damaged bytes beside it as
