@@ -23,6 +23,7 @@ struct ComponentSlot {
     HandleId& id;
     const char* typeName;
     Component* (*find)(GameObject&);
+    bool (*accepts)(const Component&);  // whether a component is of the wanted type
 };
 
 class FieldVisitor;
@@ -83,7 +84,8 @@ private:
     static void BindOther(FieldVisitor& v, const char* name, Ref<C>& field) {
         static_assert(std::is_base_of_v<Component, C>, "Ref fields name a GameObject or a component type");
         v.Visit(name, ComponentSlot{field.RawHandle(), C::StaticType().name.c_str(),
-                                    [](GameObject& go) -> Component* { return FindComponentOf<C>(go); }});
+                                    [](GameObject& go) -> Component* { return FindComponentOf<C>(go); },
+                                    [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; }});
     }
     template <class T>
     static void BindOther(FieldVisitor& v, const char* name, std::vector<T>& field) {

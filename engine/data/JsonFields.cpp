@@ -59,12 +59,12 @@ public:
     void Visit(const char* name, Vec4& v) override { ReadVector(name, &v.x, 4); }
 
     void Visit(const char* name, ObjectRef& v) override {
-        if (const json* j = Take(name)) v = ResolveObject(name, *j);
+        if (const json* j = Take(name)) v = ResolveObject(name, *j, nullptr);
     }
     void Visit(const char* name, ComponentSlot slot) override {
         if (const json* j = Take(name)) {
             slot.id = {};
-            if (GameObject* go = ResolveObject(name, *j))
+            if (GameObject* go = ResolveObject(name, *j, &slot))
                 if (Component* c = slot.find(*go)) slot.id = c->handle();
         }
     }
@@ -107,13 +107,20 @@ private:
         for (size_t i = 0; i < n; ++i) out[i] = (*j)[i].get<float>();
     }
 
-    GameObject* ResolveObject(const char* name, const json& j) {
+    GameObject* ResolveObject(const char* name, const json& j, const ComponentSlot* slot) {
         if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return nullptr;
         if (!j.is_string()) Fail(name, "an object name or path (a string) or null", j);
+        const std::string key = j.get<std::string>();
         GameObject* target = nullptr;
-        if (!resolve_(j.get<std::string>(), target))
-            throw LoadError(where_ + ": field \"" + Label(name) + "\": no object \"" + j.get<std::string>() +
-                            "\" in this file (a reference names an object by name or path)");
+        switch (resolve_(key, slot ? slot->accepts : nullptr, target)) {
+            case RefResult::Found: return target;
+            case RefResult::NoObject:
+                throw LoadError(where_ + ": field \"" + Label(name) + "\": no object \"" + key +
+                                "\" in this file (a reference names an object by name or path)");
+            case RefResult::NoComponent:
+                throw LoadError(where_ + ": field \"" + Label(name) + "\": object \"" + key + "\" has no " +
+                                slot->typeName + " component");
+        }
         return target;
     }
 

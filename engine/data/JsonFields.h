@@ -20,9 +20,10 @@ struct LoadError : std::runtime_error {
 };
 
 // How an object reference written in a file ("Door", "House/Door") is found.
-// Returns false when nothing by that name exists; target may stay null while
-// a file is only being checked.
-using RefResolver = std::function<bool(const std::string& key, GameObject*& target)>;
+// wants is set for a reference to a component: it tells whether a component is
+// of the wanted type. target may stay null while a file is only being checked.
+enum class RefResult { Found, NoObject, NoComponent };
+using RefResolver = std::function<RefResult(const std::string& key, bool (*wants)(const Component&), GameObject*& target)>;
 
 // Reads the fields of one component from a JSON object; throws LoadError on
 // wrong types, unknown fields and dangling references.

@@ -295,7 +295,15 @@ private:
         const size_t index = next++;
         byPath_.emplace(path, index);
         byName_.emplace(n.name, index);  // keeps the first
+        nodes_.push_back(&n);
         for (auto& c : n.children) Index(c, path, next);
+    }
+
+    // Whether an object described in the file will have a component of the wanted type.
+    static bool Carries(const PrefabNode& n, bool (*wants)(const Component&)) {
+        for (const auto& c : n.components)
+            if (wants(*c.type->create())) return true;
+        return false;
     }
 
     void CheckNode(PrefabNode& n, const std::string& parent) {
@@ -303,12 +311,13 @@ private:
         for (auto& c : n.components) {
             if (c.checked) continue;
             auto throwaway = c.type->create();
-            RefResolver resolve = [&](const std::string& key, GameObject*&) {
+            RefResolver resolve = [&](const std::string& key, bool (*wants)(const Component&), GameObject*&) {
                 const auto& map = key.find('/') != std::string::npos ? byPath_ : byName_;
                 auto it = map.find(key);
-                if (it == map.end()) return false;
+                if (it == map.end()) return RefResult::NoObject;
+                if (wants && !Carries(*nodes_[it->second], wants)) return RefResult::NoComponent;
                 c.refs.emplace_back(key, it->second);
-                return true;
+                return RefResult::Found;
             };
             ReadFields(*throwaway, c.fields, file_ + ": object " + Quote(path) + ": component " + Quote(c.type->name), resolve);
             c.checked = true;
@@ -320,6 +329,7 @@ private:
     std::string file_;
     size_t counter_ = 0;
     std::unordered_map<std::string, size_t> byPath_, byName_;
+    std::vector<const PrefabNode*> nodes_;  // by pre-order index
 };
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -430,13 +440,13 @@ struct Builder {
     void ApplyFields() {
         for (auto& [comp, desc] : pending) {
             const PrefabComponent& d = *desc;
-            RefResolver resolve = [&](const std::string& key, GameObject*& target) {
+            RefResolver resolve = [&](const std::string& key, bool (*)(const Component&), GameObject*& target) {
                 for (auto& [text, index] : d.refs)
                     if (text == key) {
                         target = objects[index];
-                        return true;
+                        return RefResult::Found;
                     }
-                return false;
+                return RefResult::NoObject;
             };
             // The file was checked when it was read; this cannot fail on its data.
             ReadFields(*comp, d.fields, d.type->name, resolve);

@@ -145,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"fraction for int", R"({"objects":[{"name":"A","components":[{"type":"AllFields","count":1.5}]}]})", {"\"count\"", "whole number"}},
         BadCase{"short vector", R"({"objects":[{"name":"A","components":[{"type":"AllFields","where":[1,2]}]}]})", {"\"where\"", "3 numbers"}},
         BadCase{"dangling reference", R"({"objects":[{"name":"A","components":[{"type":"AllFields","target":"Ghost"}]}]})", {"\"A\"", "\"target\"", "Ghost"}},
+        BadCase{"reference to a missing component", R"({"objects":[{"name":"Plain"},{"name":"A","components":[{"type":"AllFields","recorder":"Plain"}]}]})", {"\"recorder\"", "\"Plain\" has no Recorder component"}},
         BadCase{"dangling in list", R"({"objects":[{"name":"A","components":[{"type":"AllFields","points":["A","Ghost"]}]}]})", {"points[1]", "Ghost"}},
         BadCase{"unknown object key", R"({"objects":[{"name":"A","positon":[0,0,0]}]})", {"\"A\"", "positon"}},
         BadCase{"unknown layer", R"({"objects":[{"name":"A","layer":"Nowhere"}]})", {"\"layer\"", "Nowhere"}},
