@@ -7,6 +7,12 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libglm-dev nlohmann-json3-dev libsimdjson-dev libcli11-dev
+  libbullet-dev librecast-dev
+  libsdl2-dev libepoxy-dev libgl-dev libgl1-mesa-dri libstb-dev
+  libfreetype-dev libharfbuzz-dev libfribidi-dev
+  fonts-noto-core fonts-noto-cjk fonts-dejavu-core
+  libcurl4-openssl-dev
+  xvfb xauth
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -8,10 +8,13 @@
 
 namespace engine {
 
+uint64_t Transform::changeCounter_ = 0;
+
 void Transform::MarkDirty() {
     // A dirty node's subtree is dirty already, so the walk stops there.
     if (dirty_) return;
     dirty_ = true;
+    changeStamp_ = ++changeCounter_;
     for (Transform* c : children_) c->MarkDirty();
 }
 

@@ -3,6 +3,7 @@
 // values are derived through the parent chain and cached until something moves.
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,12 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     Transform& root();
 
+    // Grows whenever this world pose may have changed, so systems that mirror
+    // poses (physics) can tell what moved since they last looked.
+    uint64_t changeStamp() const { return changeStamp_; }
+    // The largest stamp handed out so far: unchanged means nothing moved anywhere.
+    static uint64_t lastChangeStamp() { return changeCounter_; }
+
 private:
     friend class World;
     void MarkDirty();
@@ -77,6 +84,8 @@ private:
     mutable Mat4 world_{1.f};
     mutable Quat worldRotation_ = IdentityQuat();
     mutable bool dirty_ = true;
+    uint64_t changeStamp_ = 0;
+    static uint64_t changeCounter_;
 };
 
 }  // namespace engine

@@ -48,11 +48,29 @@ std::filesystem::path WorldOptions::DefaultContentRoot() {
 #endif
 }
 
+namespace {
+std::vector<std::pair<int, SystemFactory>>& StandardSystemFactories() {
+    static std::vector<std::pair<int, SystemFactory>> factories;
+    return factories;
+}
+}  // namespace
+
+void RegisterStandardSystem(int order, SystemFactory factory) {
+    auto& all = StandardSystemFactories();
+    all.emplace_back(order, factory);
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
 World::World(WorldOptions options)
     : options_(std::move(options)),
       random_(options_.seed ? *options_.seed : Random::ClockSeed()),
       resources_(std::make_unique<Resources>(options_.contentRoot)),
-      routines_(time_) {}
+      routines_(time_) {
+    for (const auto& [order, factory] : StandardSystemFactories()) {
+        standardSystems_.push_back(factory(*this));
+        AddSystem(standardSystems_.back().get());
+    }
+}
 
 World::~World() {
     // Hooks do not run at teardown: the process (or test) is ending, not the scene.
@@ -61,6 +79,8 @@ World::~World() {
     for (GameObject* go : objects_) delete go;
     objects_.clear();
     FreeGraveyard();
+    systems_.clear();
+    standardSystems_.clear();
 }
 
 void World::AddSystem(EngineSystem* system) {
@@ -476,6 +496,7 @@ void World::InstantiateScene(const Prefab& scene, const std::string& name) {
     UnloadScene();
     activeScene_ = name;
     Place(BuildPrefabRoots(*this, scene));
+    for (EngineSystem* s : systems_) s->OnSceneLoaded(*this, scene.settings);
 }
 
 std::optional<std::string> World::LoadSceneNow(const std::string& name) {

@@ -78,6 +78,9 @@ public:
 
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
+    // The first system of that kind (standard or added), or null.
+    template <class T>
+    T* system() const;
 
     // Objects.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
@@ -172,6 +175,7 @@ private:
     Random random_;
     std::unique_ptr<Resources> resources_;
     std::vector<EngineSystem*> systems_;
+    std::vector<std::unique_ptr<EngineSystem>> standardSystems_;
 
     std::vector<GameObject*> objects_;  // creation order; the world deletes them
     std::vector<GameObject*> graveyard_;
@@ -196,6 +200,13 @@ private:
     std::vector<Behaviour*> startBatch_;
     std::vector<Component*> activationScratch_;
 };
+
+template <class T>
+T* World::system() const {
+    for (EngineSystem* s : systems_)
+        if (auto* t = dynamic_cast<T*>(s)) return t;
+    return nullptr;
+}
 
 template <class T>
 T* World::FindObjectOfType() const {

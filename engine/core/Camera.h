@@ -1,0 +1,44 @@
+#pragma once
+// A viewpoint. Of all enabled cameras on active objects the one with the
+// highest depth draws the world and turns screen points into rays, so a death
+// camera or a cabinet camera takes over the view just by being switched on.
+// Screen points are in pixels from the bottom-left corner.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct Ray {
+    Vec3 origin{0.f};
+    Vec3 direction{0.f, 0.f, 1.f};  // unit length
+    Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+class Camera : public Component {
+    OLDHOUSE_TYPE(Camera)
+public:
+    float fieldOfView = 60.f;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.f;
+    float depth = 0.f;
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 1.f};
+    void Fields(FieldBinder& f) override {
+        f("fieldOfView", fieldOfView)("near", nearClipPlane)("far", farClipPlane)("depth", depth)(
+            "background", backgroundColor);
+    }
+    std::optional<std::string> Validate() const override;
+
+    // World to view space (looking down -Z, as GL expects).
+    Mat4 ViewMatrix() const;
+    Mat4 ProjectionMatrix(float aspect) const;
+    Ray ScreenPointToRay(const Vec2& screenPoint, const Vec2& screenSize) const;
+    // Pixels from the bottom-left, and the distance in front of the camera (negative: behind).
+    Vec3 WorldToScreenPoint(const Vec3& world, const Vec2& screenSize) const;
+
+    // The camera that draws: enabled, on an active object, highest depth (first created wins a tie).
+    static Camera* Current(const World& world);
+    // The first enabled camera tagged "MainCamera".
+    static Camera* Main(const World& world);
+};
+
+}  // namespace engine
