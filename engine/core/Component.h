@@ -31,6 +31,8 @@ public:
     // Creation order; ties in execution order are broken by it.
     uint64_t creationSerial() const { return serial_; }
     void SetEnabled(bool on);
+    // Destroy() was asked for this component or it is being taken off now.
+    bool isBeingDestroyed() const { return pendingDestroy_ || removed_; }
 
 protected:
     // Called when enabled() or the object's place in an active hierarchy changes.

@@ -10,6 +10,7 @@ namespace engine {
 
 class World;
 class GameObject;
+class Component;
 
 class EngineSystem {
 public:
@@ -23,6 +24,9 @@ public:
     virtual void Draw(World&) {}
     // Called just before an object is freed, so systems can drop what they keep for it.
     virtual void OnObjectDestroyed(World&, GameObject&) {}
+    // A component that systems mirror (a collider, a body) was switched on or off,
+    // joined or left an active hierarchy, or is being removed.
+    virtual void OnComponentChanged(World&, Component&) {}
     // After a scene's objects are placed (awake, not yet started), with its settings.
     virtual void OnSceneLoaded(World&, const nlohmann::json& settings) {}
 };

@@ -1,6 +1,8 @@
 #include "engine/core/Primitives.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistration.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -9,6 +11,12 @@ OLDHOUSE_REGISTER(BoxCollider)
 OLDHOUSE_REGISTER(SphereCollider)
 OLDHOUSE_REGISTER(CapsuleCollider)
 OLDHOUSE_REGISTER(MeshCollider)
+
+bool Collider::isLive() const {
+    return enabled() && gameObject().activeInHierarchy() && !isBeingDestroyed();
+}
+
+void Collider::OnStateChanged() { world().NotifyComponentChanged(*this); }
 
 std::optional<std::string> MeshRenderer::Validate() const {
     for (const char* known : {"box", "sphere", "capsule", "cylinder", "plane"})

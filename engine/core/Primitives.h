@@ -21,12 +21,17 @@ public:
     std::optional<std::string> Validate() const override;
 };
 
+// Physics mirrors every collider that is enabled on an active object; changes
+// to these fields are picked up at the next physics step.
 class Collider : public Component {
 public:
     bool isTrigger = false;
     Vec3 center{0.f};
+    // Enabled, on an active object, and not being taken off.
+    bool isLive() const;
 protected:
     void BindCommon(FieldBinder& f) { f("trigger", isTrigger)("center", center); }
+    void OnStateChanged() override;
 };
 
 class BoxCollider : public Collider {

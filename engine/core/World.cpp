@@ -86,6 +86,9 @@ World::~World() {
 void World::AddSystem(EngineSystem* system) {
     if (system && std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
 }
+void World::NotifyComponentChanged(Component& component) {
+    for (EngineSystem* s : systems_) s->OnComponentChanged(*this, component);
+}
 void World::RemoveSystem(EngineSystem* system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
 }

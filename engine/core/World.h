@@ -78,6 +78,8 @@ public:
 
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
+    // Tells every system that a mirrored component changed (see EngineSystem).
+    void NotifyComponentChanged(Component& component);
     // The first system of that kind (standard or added), or null.
     template <class T>
     T* system() const;

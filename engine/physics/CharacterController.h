@@ -1,0 +1,49 @@
+#pragma once
+// A capsule that walks: Move(delta) sweeps it through the world, sliding along
+// walls, climbing steps up to stepOffset and standing on slopes up to
+// slopeLimit. It is not simulated: nothing pushes it, and it does not push
+// bodies. Triggers see it like any collider, under its object's tag. While it
+// is switched off it is out of the world and setting the transform simply puts
+// it there (teleport).
+#include "engine/core/Math.h"
+#include "engine/core/Primitives.h"
+
+namespace engine {
+
+enum CollisionFlags : uint8_t {
+    CollisionNone = 0,
+    CollisionSides = 1,
+    CollisionAbove = 2,
+    CollisionBelow = 4,
+};
+
+class CharacterController : public Collider {
+    OLDHOUSE_TYPE(CharacterController)
+public:
+    float height = 2.f;
+    float radius = 0.5f;
+    float slopeLimit = 45.f;   // degrees
+    float stepOffset = 0.3f;
+    float skinWidth = 0.02f;
+    void Fields(FieldBinder& f) override {
+        f("center", center)("height", height)("radius", radius)("slopeLimit", slopeLimit)("stepOffset",
+                                                                                          stepOffset)(
+            "skinWidth", skinWidth);
+    }
+    std::optional<std::string> Validate() const override;
+
+    // Moves by delta (world units), stopping at and sliding along what it meets.
+    CollisionFlags Move(const Vec3& delta);
+    // Touched ground during the last Move.
+    bool isGrounded() const { return grounded_; }
+    CollisionFlags collisionFlags() const { return flags_; }
+    // What the last Move achieved, per second of the frame it ran in.
+    const Vec3& velocity() const { return velocity_; }
+
+private:
+    bool grounded_ = false;
+    CollisionFlags flags_ = CollisionNone;
+    Vec3 velocity_{0.f};
+};
+
+}  // namespace engine

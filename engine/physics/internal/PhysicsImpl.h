@@ -1,0 +1,161 @@
+#pragma once
+// Inside the physics: how components are mirrored into Bullet. Only the .cpp
+// files of engine/physics include this.
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Physics.h"
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class CharacterController;
+
+inline btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
+inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat FromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+
+enum class ProxyKind : uint8_t {
+    Static,     // a collider without a body: stays where its transform puts it
+    Follower,   // a collider under a body that is not part of its shape (triggers): follows its transform
+    Character,  // a character controller's capsule
+    Body,       // a rigid body with the solid colliders of its object
+};
+
+// What a collider's shape was built from; a change rebuilds the shape.
+struct ShapeKey {
+    uint8_t type = 0;
+    Vec3 a{0.f}, center{0.f}, scale{1.f};
+    bool trigger = false;
+    bool operator==(const ShapeKey&) const = default;
+};
+
+struct Proxy {
+    ProxyKind kind = ProxyKind::Static;
+    GameObject* object = nullptr;
+    Collider* collider = nullptr;  // Static, Follower, Character
+    Rigidbody* body = nullptr;     // Body
+    std::vector<Collider*> parts;  // Body: compound child i is parts[i]
+    std::vector<ShapeKey> partKeys;
+    ShapeKey key;
+    std::unique_ptr<btCollisionShape> shape;
+    std::vector<std::unique_ptr<btCollisionShape>> partShapes;
+    std::unique_ptr<btCollisionObject> bt;  // a btRigidBody for bodies
+    uint64_t stamp = ~0ull;                 // transform change stamp last mirrored
+    Vec3 scale{1.f};
+    bool trigger = false;
+    bool moving = false;      // pairs need at least one moving side
+    bool kinematic = false;   // Body: the field values last applied
+    float mass = 1.f, drag = 0.f, angularDrag = 0.f;
+    bool useGravity = true;
+    size_t index = 0;         // in Impl::proxies
+    Collider* ColliderAt(int part) const;
+};
+
+// Every live collider has a slot; its id is fresh each time it comes alive, so
+// an overlap of a collider switched off and on again is a new one.
+struct ColliderSlot {
+    uint32_t liveId = 0;
+    Proxy* proxy = nullptr;
+};
+
+enum class ContactPhase : uint8_t { Enter, Stay, Exit };
+
+struct ContactEvent {
+    ContactPhase phase;
+    bool trigger;
+    HandleId a, b;  // the two colliders
+    Vec3 point{0.f}, normal{0.f};  // normal points from b towards a
+    float impulse = 0.f;
+};
+
+struct Physics::Impl {
+    explicit Impl(Physics& owner);
+    ~Impl();
+
+    Physics& owner;
+    std::unique_ptr<btDefaultCollisionConfiguration> config;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<btOverlapFilterCallback> filter;
+
+    std::vector<std::unique_ptr<Proxy>> proxies;
+    std::unordered_map<const Component*, Proxy*> byComponent;  // colliders with their own proxy, and bodies
+    std::unordered_map<const GameObject*, Proxy*> bodies;
+    std::unordered_map<const Collider*, ColliderSlot> slots;
+    uint32_t nextLiveId = 1;
+    uint64_t syncedStamp = ~0ull;
+
+    struct Pair {
+        uint64_t key;
+        HandleId a, b;
+        bool trigger;
+        Vec3 point, normal;
+        float impulse;
+    };
+    std::vector<Pair> previousPairs, currentPairs;
+    std::vector<ContactEvent> events;
+    std::unordered_map<int, ObjectRef> pressed;  // by pointer id: what each press landed on
+
+    // Mirroring (PhysicsMirror.cpp).
+    void Refresh(GameObject& object);
+    // A collider or body is going: its own proxy goes now, the rest of its object is looked at again.
+    void Drop(Component& c);
+    void Forget(GameObject& object);
+    void SyncPoses();
+    void SyncFields();
+    void ApplyBodyCommands(float dt);
+    void WriteBack();
+    Rigidbody* BodyOf(const Collider& c) const;
+    bool IsLive(const Component& c) const;
+
+    // Makes a collider's shape again from its fields, keeping its identity.
+    void RebuildShape(Proxy& p);
+
+    // Contacts (Physics.cpp).
+    void GatherPairs();
+
+    // Sweeps for the character controller and sphere casts (PhysicsQueries.cpp).
+    struct SweepHit {
+        float distance;
+        Vec3 point, normal;
+        const btCollisionObject* object;
+        int part;
+    };
+    std::optional<SweepHit> Sweep(const btConvexShape& shape, const Vec3& from, const Vec3& to,
+                                  const GameObject* ignoreHierarchy, uint32_t mask, bool hitTriggers);
+    void Contacts(btCollisionObject& probe, const GameObject* ignoreHierarchy, uint32_t mask, bool hitTriggers,
+                  const std::function<void(const btCollisionObject&, const Vec3& push, float depth)>& each);
+
+private:
+    void Remove(Proxy& p);
+    Proxy& Add(std::unique_ptr<Proxy> p);
+    void BuildCollider(Proxy& p);
+    void BuildBody(Proxy& p);
+    void ApplyBodyFields(Proxy& p);
+    void Place(Proxy& p);
+    void RemoveSlot(const Collider& c, const Proxy& owner);
+    void AddSlot(Collider& c, Proxy& p);
+};
+
+// Shape building shared by the mirror and the queries.
+// type 0: found out from the collider (slower); otherwise the one it was built with.
+ShapeKey KeyOf(const Collider& c, const Vec3& scale, uint8_t type = 0);
+std::unique_ptr<btCollisionShape> MakeShape(const Collider& c, const ShapeKey& key);
+Vec3 LossyScale(const Transform& t);
+
+inline Proxy* ProxyOf(const btCollisionObject* o) { return o ? static_cast<Proxy*>(o->getUserPointer()) : nullptr; }
+
+}  // namespace engine

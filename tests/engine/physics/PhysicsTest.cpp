@@ -1,0 +1,382 @@
+// Physics as behaviours see it: rays and casts, trigger and collision
+// callbacks, bodies and forces, the walking capsule and pointer picking.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Layers.h"
+#include "engine/core/TypeRegistration.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace physicstest {
+
+// Writes every contact and pointer callback into its own list.
+class ContactLog : public engine::Behaviour {
+    OLDHOUSE_TYPE(ContactLog)
+public:
+    std::vector<std::string> seen;
+    void OnTriggerEnter(engine::Collider& c) override { Note("TriggerEnter", c); }
+    void OnTriggerStay(engine::Collider& c) override { ++stays; (void)c; }
+    void OnTriggerExit(engine::Collider& c) override { Note("TriggerExit", c); }
+    void OnCollisionEnter(const engine::Collision& c) override { Note("CollisionEnter", *c.collider); }
+    void OnCollisionExit(const engine::Collision& c) override { Note("CollisionExit", *c.collider); }
+    void OnPointerDown() override { seen.push_back("PointerDown"); }
+    void OnPointerUp() override { seen.push_back("PointerUp"); }
+    int stays = 0;
+    int Count(const std::string& what) const { return static_cast<int>(std::count(seen.begin(), seen.end(), what)); }
+
+private:
+    void Note(const char* what, engine::Collider& c) {
+        seen.push_back(std::string(what) + ":" + c.gameObject().name() + "/" + c.gameObject().tag());
+    }
+};
+OLDHOUSE_REGISTER(ContactLog)
+
+}  // namespace physicstest
+
+namespace {
+
+using engine::Harness;
+using engine::Vec3;
+using physicstest::ContactLog;
+
+engine::Physics& PhysicsOf(Harness& h) { return engine::Physics::Of(h.world()); }
+
+template <class T>
+T& Get(Harness& h, const char* name) {
+    engine::GameObject* go = h.FindAny(name);
+    EXPECT_NE(go, nullptr) << name;
+    T* c = go ? go->GetComponent<T>() : nullptr;
+    EXPECT_NE(c, nullptr) << name;
+    return *c;
+}
+
+void Load(Harness& h, const std::string& objects) {
+    auto error = h.LoadSceneJson(R"({"objects": [)" + objects + "]}");
+    ASSERT_FALSE(error) << *error;
+}
+
+const char* kFloor = R"({"name": "Floor", "position": [0, -0.5, 0], "colliders": [{"shape": "box", "size": [40, 1, 40]}]})";
+
+// ------------------------------------------------------------ queries
+
+TEST(PhysicsQueries, AWallBetweenEyesAndHeadBlocksTheSightRay) {
+    Harness h;
+    Load(h, R"({"name": "Head", "tag": "PlayerHead", "position": [0, 1.6, 5], "colliders": [{"shape": "sphere", "radius": 0.3}]},
+              {"name": "Wall", "position": [0, 1.5, 2.5], "active": false, "colliders": [{"shape": "box", "size": [4, 3, 0.2]}]})");
+    auto& physics = PhysicsOf(h);
+    const Vec3 eye{0, 1.7f, 0};
+    const Vec3 toHead = Vec3(0, 1.6f, 5) - eye;
+    auto clear = physics.Raycast(eye, toHead);
+    ASSERT_TRUE(clear);
+    EXPECT_EQ(clear->gameObject().tag(), "PlayerHead");
+    EXPECT_NEAR(clear->distance, glm::length(toHead) - 0.3f, 1e-3f);
+
+    h.FindAny("Wall")->SetActive(true);
+    auto blocked = physics.Raycast(eye, toHead);
+    ASSERT_TRUE(blocked);
+    EXPECT_EQ(blocked->gameObject().name(), "Wall");
+    EXPECT_NEAR(blocked->point.z, 2.4f, 1e-3f);
+    EXPECT_NEAR(blocked->normal.z, -1.f, 1e-4f);
+    // The ignore-rays layer lets the sight line through.
+    h.FindAny("Wall")->SetLayer(engine::Layers::NameToLayer("Ignore Raycast"));
+    auto through = physics.Raycast(eye, toHead, engine::kInfinity, ~engine::Layers::Mask({"Ignore Raycast"}));
+    ASSERT_TRUE(through);
+    EXPECT_EQ(through->gameObject().tag(), "PlayerHead");
+}
+
+TEST(PhysicsQueries, RaysMeetEachShapeOnItsSurface) {
+    Harness h;
+    Load(h, R"({"name": "Box", "position": [0, 0, 10], "rotation": [0, 45, 0], "colliders": [{"shape": "box", "size": [2, 2, 2]}]},
+              {"name": "Ball", "position": [10, 0, 10], "colliders": [{"shape": "sphere", "radius": 1}]},
+              {"name": "Pill", "position": [20, 0, 10], "rotation": [90, 0, 0], "colliders": [{"shape": "capsule", "radius": 0.5, "height": 3}]},
+              {"name": "Ground", "position": [30, -1, 10], "mesh": {"shape": "plane"}, "colliders": [{"shape": "mesh"}]},
+              {"name": "Zone", "position": [40, 0, 10], "colliders": [{"shape": "box", "trigger": true, "size": [2, 2, 2]}]})");
+    struct Case {
+        const char* what;
+        Vec3 origin, direction;
+        const char* hit;  // null: nothing
+        float distance;
+        engine::QueryTriggers triggers = engine::QueryTriggers::Collide;
+    };
+    const Case cases[] = {
+        {"rotated box, corner first", {0, 0, 0}, {0, 0, 1}, "Box", 10.f - std::sqrt(2.f)},
+        {"sphere", {10, 0, 0}, {0, 0, 1}, "Ball", 9.f},
+        {"capsule lying along z", {20, 0, 0}, {0, 0, 1}, "Pill", 8.5f},
+        {"capsule from the side", {20, 5, 10}, {0, -1, 0}, "Pill", 4.5f},
+        {"triangle mesh plane from above", {30, 5, 10}, {0, -1, 0}, "Ground", 6.f},
+        {"trigger counts by default", {40, 0, 0}, {0, 0, 1}, "Zone", 9.f},
+        {"trigger ignored on request", {40, 0, 0}, {0, 0, 1}, nullptr, 0.f, engine::QueryTriggers::Ignore},
+        {"from inside a sphere: not hit", {10, 0, 10}, {0, 0, 1}, nullptr, 0.f},
+        {"from inside a box: not hit", {0, 0, 10}, {-1, 0, 0}, nullptr, 0.f},
+        {"too short", {10, 0, 0}, {0, 0, 1}, nullptr, 0.f},
+    };
+    for (const Case& c : cases) {
+        const float reach = std::string(c.what) == "too short" ? 8.f : 100.f;
+        auto hit = PhysicsOf(h).Raycast(c.origin, c.direction, reach, engine::kAllLayers, c.triggers);
+        if (!c.hit) {
+            EXPECT_FALSE(hit) << c.what << " hit " << hit->gameObject().name();
+            continue;
+        }
+        ASSERT_TRUE(hit) << c.what;
+        EXPECT_EQ(hit->gameObject().name(), c.hit) << c.what;
+        EXPECT_NEAR(hit->distance, c.distance, 2e-3f) << c.what;
+    }
+}
+
+TEST(PhysicsQueries, RaycastAllListsEveryColliderNearestFirst) {
+    Harness h;
+    Load(h, R"({"name": "Near", "position": [0, 0, 2], "colliders": [{"shape": "box", "size": [1, 1, 0.2]}]},
+              {"name": "Far", "position": [0, 0, 6], "colliders": [{"shape": "box", "size": [1, 1, 0.2]}]},
+              {"name": "Middle", "position": [0, 0, 4], "colliders": [{"shape": "sphere", "radius": 0.5}]})");
+    std::vector<engine::RaycastHit> hits;
+    ASSERT_EQ(PhysicsOf(h).RaycastAll({0, 0, 0}, {0, 0, 1}, 100.f, engine::kAllLayers, engine::QueryTriggers::Collide, hits), 3u);
+    EXPECT_EQ(hits[0].gameObject().name(), "Near");
+    EXPECT_EQ(hits[1].gameObject().name(), "Middle");
+    EXPECT_EQ(hits[2].gameObject().name(), "Far");
+}
+
+TEST(PhysicsQueries, SphereCastFindsTheGroundAndSkipsWhatItStartsIn) {
+    Harness h;
+    Load(h, std::string(kFloor) + R"(,
+              {"name": "Body", "position": [0, 1, 0], "colliders": [{"shape": "capsule", "radius": 0.4, "height": 2}]})");
+    // From the middle of a body, as the walker's ground test does: the body itself is not hit.
+    auto hit = PhysicsOf(h).SphereCast({0, 1, 0}, 0.4f, {0, -1, 0}, 1.f, engine::kAllLayers, engine::QueryTriggers::Ignore);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject().name(), "Floor");
+    EXPECT_NEAR(hit->distance, 0.6f, 1e-2f);
+    EXPECT_NEAR(hit->normal.y, 1.f, 1e-3f);
+    EXPECT_FALSE(PhysicsOf(h).SphereCast({0, 1, 0}, 0.4f, {0, -1, 0}, 0.5f));
+    EXPECT_TRUE(PhysicsOf(h).CheckSphere({0, 0.2f, 0}, 0.3f));
+    EXPECT_FALSE(PhysicsOf(h).CheckSphere({5, 3, 0}, 0.3f));
+}
+
+TEST(PhysicsQueries, ARayCastAfterAMoveSeesTheNewPose) {
+    Harness h;
+    Load(h, R"({"name": "Door", "position": [0, 0, 5], "colliders": [{"shape": "box", "size": [1, 2, 0.1]}]})");
+    ASSERT_TRUE(PhysicsOf(h).Raycast({0, 0, 0}, {0, 0, 1}, 10.f));
+    h.FindAny("Door")->transform().SetPosition({3, 0, 5});  // swung open in this frame's update
+    EXPECT_FALSE(PhysicsOf(h).Raycast({0, 0, 0}, {0, 0, 1}, 10.f));
+}
+
+// ------------------------------------------------------------ triggers and collisions
+
+const char* kWalkerAndZone = R"(,
+    {"name": "Zone", "position": [0, 1, 5], "colliders": [{"shape": "box", "trigger": true, "size": [2, 2, 2]}],
+     "components": [{"type": "ContactLog"}]},
+    {"name": "FPSController", "tag": "Player", "position": [0, 1.01, 0],
+     "components": [{"type": "CharacterController", "radius": 0.4, "height": 1.8}, {"type": "ContactLog"}]})";
+
+TEST(PhysicsContacts, WalkingThroughATriggerEntersOnceAndLeavesOnce) {
+    Harness h;
+    Load(h, std::string(kFloor) + kWalkerAndZone);
+    auto& walker = Get<engine::CharacterController>(h, "FPSController");
+    auto& zone = Get<ContactLog>(h, "Zone");
+    for (int i = 0; i < 200; ++i) {
+        walker.Move({0, -0.05f, 0.05f});
+        h.Step();
+    }
+    EXPECT_GT(walker.transform().position().z, 9.f);
+    EXPECT_EQ(zone.Count("TriggerEnter:FPSController/Player"), 1) << ::testing::PrintToString(zone.seen);
+    EXPECT_EQ(zone.Count("TriggerExit:FPSController/Player"), 1);
+    EXPECT_GT(zone.stays, 10);
+    // Both sides hear of it.
+    EXPECT_EQ(Get<ContactLog>(h, "FPSController").Count("TriggerEnter:Zone/Untagged"), 1);
+}
+
+TEST(PhysicsContacts, SwitchingAColliderOffAndOnReportsANewEnter) {
+    Harness h;
+    Load(h, std::string(kFloor) + kWalkerAndZone);
+    h.FindAny("FPSController")->transform().SetPosition({0, 1.01f, 5});
+    h.StepSeconds(0.1);
+    auto& zone = Get<ContactLog>(h, "Zone");
+    ASSERT_EQ(zone.Count("TriggerEnter:FPSController/Player"), 1);
+    auto& box = Get<engine::BoxCollider>(h, "Zone");
+    box.SetEnabled(false);
+    box.SetEnabled(true);
+    h.StepSeconds(0.1);
+    EXPECT_EQ(zone.Count("TriggerEnter:FPSController/Player"), 2) << ::testing::PrintToString(zone.seen);
+    // Off for a while: the walker left as far as the zone can tell.
+    box.SetEnabled(false);
+    h.StepSeconds(0.1);
+    EXPECT_EQ(zone.Count("TriggerExit:FPSController/Player"), 2);
+}
+
+TEST(PhysicsContacts, ATriggerTurnedSolidStopsTheWalker) {
+    Harness h;
+    Load(h, std::string(kFloor) + kWalkerAndZone);
+    Get<engine::BoxCollider>(h, "Zone").isTrigger = false;
+    auto& walker = Get<engine::CharacterController>(h, "FPSController");
+    for (int i = 0; i < 120; ++i) {
+        walker.Move({0, -0.05f, 0.05f});
+        h.Step();
+    }
+    EXPECT_NEAR(walker.transform().position().z, 4.f - 0.4f, 0.05f);
+}
+
+TEST(PhysicsContacts, AFallingBodyHitsTheFloorOnce) {
+    Harness h;
+    Load(h, std::string(kFloor) + R"(,
+        {"name": "Crate", "tag": "Box", "position": [0, 3, 0], "colliders": [{"shape": "box"}],
+         "components": [{"type": "Rigidbody", "mass": 2}, {"type": "ContactLog"}]},
+        {"name": "FloorEar", "components": []})");
+    h.StepSeconds(2.0);
+    auto& crate = *h.FindAny("Crate");
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.03f);
+    EXPECT_EQ(Get<ContactLog>(h, "Crate").Count("CollisionEnter:Floor/Untagged"), 1);
+}
+
+// ------------------------------------------------------------ bodies
+
+TEST(PhysicsBodies, ForcesPushTheWayTheyPoint) {
+    struct Case {
+        engine::ForceMode mode;
+        float expectedSpeed;  // after one step, mass 2, push 10 along +x
+    };
+    for (const Case c : {Case{engine::ForceMode::Force, 10.f / 2.f * 0.02f}, Case{engine::ForceMode::Impulse, 5.f},
+                         Case{engine::ForceMode::VelocityChange, 10.f}, Case{engine::ForceMode::Acceleration, 0.2f}}) {
+        Harness h;
+        Load(h, R"({"name": "Puck", "position": [0, 5, 0], "colliders": [{"shape": "sphere"}],
+                  "components": [{"type": "Rigidbody", "mass": 2, "useGravity": false}]})");
+        auto& body = Get<engine::Rigidbody>(h, "Puck");
+        body.AddForce({10, 0, 0}, c.mode);
+        PhysicsOf(h).PhysicsStep(h.world(), 0.02f);
+        EXPECT_NEAR(body.velocity().x, c.expectedSpeed, 1e-4f) << static_cast<int>(c.mode);
+        EXPECT_NEAR(body.velocity().y, 0.f, 1e-5f);
+        h.StepSeconds(0.5);
+        EXPECT_GT(body.transform().position().x, 0.f);
+    }
+}
+
+TEST(PhysicsBodies, AKinematicBodyWaitsUntilItIsMadeDynamic) {
+    Harness h;
+    Load(h, std::string(kFloor) + R"(,
+        {"name": "DeathCamera", "position": [0, 2, 0], "colliders": [{"shape": "sphere", "radius": 0.2}],
+         "components": [{"type": "Rigidbody", "isKinematic": true}]})");
+    h.StepSeconds(0.5);
+    auto& body = Get<engine::Rigidbody>(h, "DeathCamera");
+    EXPECT_FLOAT_EQ(body.transform().position().y, 2.f);
+    body.isKinematic = false;
+    body.AddForce({350, 0, 0});
+    h.StepSeconds(1.0);
+    EXPECT_GT(body.transform().position().x, 1.f);
+    EXPECT_LT(body.transform().position().y, 0.5f);
+    // Kinematic again: it stays where it is put.
+    body.isKinematic = true;
+    h.Step();
+    body.transform().SetPosition({0, 2, 0});
+    h.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(body.transform().position().y, 2.f);
+}
+
+TEST(PhysicsBodies, BodiesAddedAndRemovedAtRunTime) {
+    Harness h;
+    Load(h, std::string(kFloor) + R"(, {"name": "Padlock", "position": [0, 2, 0], "colliders": [{"shape": "box", "size": [0.2, 0.2, 0.2]}]})");
+    auto& padlock = *h.FindAny("Padlock");
+    h.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(padlock.transform().position().y, 2.f);
+    auto* body = padlock.AddComponent<engine::Rigidbody>();
+    ASSERT_EQ(PhysicsOf(h).bodyCount(), 1u);
+    h.StepSeconds(1.0);
+    EXPECT_NEAR(padlock.transform().position().y, 0.1f, 0.03f);
+    h.world().Destroy(body);
+    h.Step();
+    EXPECT_EQ(PhysicsOf(h).bodyCount(), 0u);
+    padlock.transform().SetPosition({0, 2, 0});
+    h.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(padlock.transform().position().y, 2.f);
+}
+
+// ------------------------------------------------------------ the character
+
+TEST(CharacterMotion, StandsOnARampAndSlidesAlongAWall) {
+    Harness h;
+    Load(h, std::string(kFloor) + R"(,
+        {"name": "Ramp", "position": [0, 0.5, 6], "rotation": [-20, 0, 0], "colliders": [{"shape": "box", "size": [4, 0.2, 8]}]},
+        {"name": "Wall", "position": [3, 1.5, 0], "colliders": [{"shape": "box", "size": [0.2, 3, 40]}]},
+        {"name": "FPSController", "tag": "Player", "position": [0, 1.2, 0],
+         "components": [{"type": "CharacterController", "radius": 0.4, "height": 1.8}]})");
+    auto& walker = Get<engine::CharacterController>(h, "FPSController");
+    auto& t = walker.transform();
+    // Settle onto the floor.
+    for (int i = 0; i < 10; ++i) walker.Move({0, -0.1f, 0});
+    EXPECT_TRUE(walker.isGrounded());
+    EXPECT_NEAR(t.position().y, 0.9f, 0.05f);
+    // Up the ramp: still grounded, higher than the floor.
+    for (int i = 0; i < 100; ++i) {
+        walker.Move({0, -0.05f, 0.08f});
+        h.Step();
+    }
+    EXPECT_TRUE(walker.isGrounded());
+    EXPECT_GT(t.position().y, 1.5f);
+    EXPECT_GT(t.position().z, 7.f);
+    // Into the wall at a slant: x stops at the wall, z keeps going.
+    t.SetPosition({0, 0.92f, -10});
+    for (int i = 0; i < 100; ++i) walker.Move({0.05f, -0.05f, 0.05f});
+    EXPECT_NEAR(t.position().x, 3.f - 0.1f - 0.4f, 0.05f);
+    EXPECT_NEAR(t.position().z, -5.f, 0.1f);
+    EXPECT_TRUE(walker.collisionFlags() & engine::CollisionSides);
+}
+
+TEST(CharacterMotion, ClimbsASmallStepButNotAHighOne) {
+    Harness h;
+    Load(h, std::string(kFloor) + R"(,
+        {"name": "Step", "position": [0, 0.1, 3], "colliders": [{"shape": "box", "size": [2, 0.2, 2]}]},
+        {"name": "Crate", "position": [5, 0.5, 3], "colliders": [{"shape": "box", "size": [2, 1, 2]}]},
+        {"name": "FPSController", "position": [0, 0.91, 0],
+         "components": [{"type": "CharacterController", "radius": 0.4, "height": 1.8, "stepOffset": 0.3}]})");
+    auto& walker = Get<engine::CharacterController>(h, "FPSController");
+    auto& t = walker.transform();
+    walker.Move({0, -0.1f, 0});
+    for (int i = 0; i < 50; ++i) walker.Move({0, -0.1f, 0.05f});
+    EXPECT_NEAR(t.position().y, 1.1f, 0.05f);
+    t.SetPosition({5, 0.91f, 0});
+    walker.Move({0, -0.1f, 0});
+    for (int i = 0; i < 50; ++i) walker.Move({0, -0.1f, 0.05f});
+    EXPECT_NEAR(t.position().z, 2.f - 0.4f, 0.05f);
+    EXPECT_NEAR(t.position().y, 0.9f, 0.05f);
+}
+
+TEST(CharacterMotion, SwitchedOffItTeleportsAndTriggersSeeItArrive) {
+    Harness h;
+    Load(h, std::string(kFloor) + kWalkerAndZone);
+    auto& walker = Get<engine::CharacterController>(h, "FPSController");
+    h.Step();
+    walker.SetEnabled(false);
+    EXPECT_EQ(walker.Move({0, 0, 1}), engine::CollisionNone);  // nothing moves a switched-off walker
+    walker.transform().SetPosition({0, 1.01f, 5});
+    walker.SetEnabled(true);
+    h.StepSeconds(0.1);
+    EXPECT_FLOAT_EQ(walker.transform().position().z, 5.f);
+    EXPECT_EQ(Get<ContactLog>(h, "Zone").Count("TriggerEnter:FPSController/Player"), 1);
+    // Crouching: a lower capsule passes under a beam.
+    walker.height = 1.0f;
+    walker.Move({0, -0.5f, 0});
+    EXPECT_NEAR(walker.transform().position().y, 0.5f, 0.05f);
+}
+
+// ------------------------------------------------------------ picking
+
+TEST(PointerPicking, ThePressedColliderGetsPressAndRelease) {
+    Harness h;
+    Load(h, R"({"name": "Eye", "position": [0, 1, 0], "components": [{"type": "Camera"}]},
+              {"name": "Door", "position": [0, 1, 4], "colliders": [{"shape": "box"}], "components": [{"type": "ContactLog"}]},
+              {"name": "Zone", "layer": "Ignore Raycast", "position": [0, 1, 2], "colliders": [{"shape": "box", "trigger": true}]})");
+    auto* router = h.world().system<engine::PointerRouter>();
+    ASSERT_NE(router, nullptr);
+    const engine::Vec2 centre = router->screenSize * 0.5f;
+    router->Post({engine::PointerEvent::Kind::Press, centre, 0});
+    h.Step();
+    router->Post({engine::PointerEvent::Kind::Release, {0, 0}, 0});  // released elsewhere: still the door's
+    h.Step();
+    router->Post({engine::PointerEvent::Kind::Press, {0, 0}, 0});  // the corner sees nothing
+    h.Step();
+    EXPECT_EQ(Get<ContactLog>(h, "Door").seen, (std::vector<std::string>{"PointerDown", "PointerUp"}));
+}
+
+}  // namespace
