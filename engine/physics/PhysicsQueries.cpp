@@ -19,21 +19,20 @@ constexpr float kNoHit = std::numeric_limits<float>::infinity();
 
 struct RayIn {
     Vec3 o, d, inv;
+    int sign[3];  // 1 where the ray runs towards minus
     float maxT;
 };
 
-// Entry distance into an axis-aligned box, or kNoHit.
+// Entry distance into an axis-aligned box, or kNoHit. Branch-free: the near
+// and far planes are picked by the ray's signs, as the walk does this a lot.
 inline float SlabEntry(const RayIn& r, const btVector3& mn, const btVector3& mx, float limit) {
-    float t0 = 0.f, t1 = limit;
-    for (int a = 0; a < 3; ++a) {
-        float n = (mn[a] - r.o[a]) * r.inv[a];
-        float f = (mx[a] - r.o[a]) * r.inv[a];
-        if (n > f) std::swap(n, f);
-        t0 = n > t0 ? n : t0;
-        t1 = f < t1 ? f : t1;
-        if (t0 > t1) return kNoHit;
-    }
-    return t0;
+    const btVector3* b[2] = {&mn, &mx};
+    const float nx = ((*b[r.sign[0]])[0] - r.o.x) * r.inv.x, fx = ((*b[1 - r.sign[0]])[0] - r.o.x) * r.inv.x;
+    const float ny = ((*b[r.sign[1]])[1] - r.o.y) * r.inv.y, fy = ((*b[1 - r.sign[1]])[1] - r.o.y) * r.inv.y;
+    const float nz = ((*b[r.sign[2]])[2] - r.o.z) * r.inv.z, fz = ((*b[1 - r.sign[2]])[2] - r.o.z) * r.inv.z;
+    const float t0 = std::max(std::max(nx, ny), std::max(nz, 0.f));
+    const float t1 = std::min(std::min(fx, fy), std::min(fz, limit));
+    return t0 <= t1 ? t0 : kNoHit;
 }
 
 // Ray against a shape at a pose; the ray's origin inside a solid shape does not hit it.
@@ -172,18 +171,38 @@ bool Accepts(const Proxy& p, uint32_t mask, bool hitTriggers) {
     return (mask >> (p.object->layer() & 31)) & 1u;
 }
 
+// Walks a tree nearest box first, skipping boxes that start beyond `limit`,
+// which the leaf callback lowers as it finds hits.
 template <class Leaf>
-void Walk(const btDbvt& tree, const RayIn& r, float& limit, std::vector<std::pair<const btDbvtNode*, float>>& stack,
-          const Leaf& leaf) {
+void Walk(const btDbvt& tree, const RayIn& r, float& limit, const Leaf& leaf) {
     if (!tree.m_root) return;
-    stack.clear();
+    struct Entry {
+        const btDbvtNode* node;
+        float t;
+    };
+    constexpr size_t kInline = 128;
+    Entry inlineStack[kInline];
+    std::vector<Entry> deep;  // only a badly unbalanced tree gets this far
+    size_t n = 0;
+    auto push = [&](const btDbvtNode* node, float t) {
+        if (n < kInline) inlineStack[n++] = {node, t};
+        else deep.push_back({node, t});
+    };
+    auto pop = [&]() -> Entry {
+        if (!deep.empty()) {
+            Entry e = deep.back();
+            deep.pop_back();
+            return e;
+        }
+        return inlineStack[--n];
+    };
     const float t = SlabEntry(r, tree.m_root->volume.Mins(), tree.m_root->volume.Maxs(), limit);
     if (t == kNoHit) return;
-    stack.emplace_back(tree.m_root, t);
-    while (!stack.empty()) {
-        auto [node, entry] = stack.back();
-        stack.pop_back();
-        if (entry > limit) continue;
+    push(tree.m_root, t);
+    while (n > 0 || !deep.empty()) {
+        const Entry e = pop();
+        if (e.t > limit) continue;
+        const btDbvtNode* node = e.node;
         if (node->isleaf()) {
             leaf(static_cast<const btCollisionObject*>(static_cast<btDbvtProxy*>(node->data)->m_clientObject));
             continue;
@@ -197,8 +216,8 @@ void Walk(const btDbvt& tree, const RayIn& r, float& limit, std::vector<std::pai
             std::swap(c0, c1);
             std::swap(t0, t1);
         }
-        if (t1 != kNoHit) stack.emplace_back(c1, t1);
-        if (t0 != kNoHit) stack.emplace_back(c0, t0);
+        if (t1 != kNoHit) push(c1, t1);
+        if (t0 != kNoHit) push(c0, t0);
     }
 }
 
@@ -207,7 +226,10 @@ RayIn MakeRay(const Vec3& origin, const Vec3& direction, float maxDistance) {
     r.o = origin;
     const float len = glm::length(direction);
     r.d = len > 0.f ? direction / len : Vec3(0.f, 0.f, 1.f);
-    for (int a = 0; a < 3; ++a) r.inv[a] = std::abs(r.d[a]) > 1e-12f ? 1.f / r.d[a] : (r.d[a] < 0.f ? -1e30f : 1e30f);
+    for (int a = 0; a < 3; ++a) {
+        r.inv[a] = std::abs(r.d[a]) > 1e-12f ? 1.f / r.d[a] : (std::signbit(r.d[a]) ? -1e30f : 1e30f);
+        r.sign[a] = r.inv[a] < 0.f ? 1 : 0;
+    }
     r.maxT = maxDistance;
     return r;
 }
@@ -221,7 +243,6 @@ RaycastHit MakeHit(const RayIn& r, const Proxy& p, const ShapeHit& h) {
     return hit;
 }
 
-thread_local std::vector<std::pair<const btDbvtNode*, float>> tStack;
 
 }  // namespace
 
@@ -246,7 +267,7 @@ std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direc
             limit = h.t;
         }
     };
-    for (const btDbvt& tree : m.broadphase->m_sets) Walk(tree, r, limit, tStack, leaf);
+    for (const btDbvt& tree : m.broadphase->m_sets) Walk(tree, r, limit, leaf);
     if (!bestProxy) return std::nullopt;
     RaycastHit hit = MakeHit(r, *bestProxy, best);
     if (!hit.collider) return std::nullopt;
@@ -279,7 +300,7 @@ size_t Physics::RaycastAll(const Vec3& origin, const Vec3& direction, float maxD
         RayShape(*obj->getCollisionShape(), obj->getWorldTransform(), *obj, r, h, -1);
         if (h.t < kNoHit) out.push_back(MakeHit(r, *p, h));
     };
-    for (const btDbvt& tree : m.broadphase->m_sets) Walk(tree, r, limit, tStack, leaf);
+    for (const btDbvt& tree : m.broadphase->m_sets) Walk(tree, r, limit, leaf);
     std::erase_if(out, [](const RaycastHit& h) { return h.collider == nullptr; });
     std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return out.size();

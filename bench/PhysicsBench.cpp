@@ -1,0 +1,118 @@
+// Physics costs that grow with a house: sight rays against 2,000 boxes, and one
+// fixed step of a busy scene (a walking character, triggers, bodies).
+#include "AllocationCounter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <random>
+
+namespace bench {
+namespace {
+
+using engine::Vec3;
+
+engine::GameObject* Box(engine::World& w, const Vec3& at, const Vec3& size, bool trigger = false) {
+    auto* go = w.CreateObject("Box");
+    go->transform().SetPosition(at);
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->size = size;
+    box->isTrigger = trigger;
+    return go;
+}
+
+// Two storeys of 8 × 8 rooms of 5 m: floors, walls with door gaps, furniture; 2,000 boxes in all.
+void BuildHouse(engine::World& w, std::mt19937& rng) {
+    std::uniform_real_distribution<float> u(0.f, 1.f);
+    int boxes = 0;
+    for (int storey = 0; storey < 2; ++storey) {
+        const float y = storey * 3.f;
+        for (int i = 0; i < 8; ++i)
+            for (int j = 0; j < 8; ++j) {
+                const float x = i * 5.f, z = j * 5.f;
+                Box(w, {x + 2.5f, y - 0.1f, z + 2.5f}, {5, 0.2f, 5});
+                // North and east walls, each in two pieces around a 1 m door.
+                Box(w, {x + 1.f, y + 1.5f, z + 5.f}, {2, 3, 0.2f});
+                Box(w, {x + 4.f, y + 1.5f, z + 5.f}, {2, 3, 0.2f});
+                Box(w, {x + 5.f, y + 1.5f, z + 1.f}, {0.2f, 3, 2});
+                Box(w, {x + 5.f, y + 1.5f, z + 4.f}, {0.2f, 3, 2});
+                boxes += 5;
+                for (int k = 0; k < 10; ++k, ++boxes)
+                    Box(w, {x + 0.5f + u(rng) * 4.f, y + 0.4f, z + 0.5f + u(rng) * 4.f},
+                        {0.3f + u(rng), 0.8f, 0.3f + u(rng)});
+            }
+    }
+    while (boxes < 2000) {
+        Box(w, {u(rng) * 40.f, 5.5f, u(rng) * 40.f}, {0.5f, 0.5f, 0.5f});
+        ++boxes;
+    }
+    w.system<engine::Physics>()->OnSceneLoaded(w, nlohmann::json::object());
+}
+
+void BM_SightRays(benchmark::State& state) {
+    engine::World world;
+    std::mt19937 rng(7);
+    BuildHouse(world, rng);
+    auto& physics = engine::Physics::Of(world);
+    const float reach = static_cast<float>(state.range(0));
+    std::uniform_real_distribution<float> u(0.f, 1.f);
+    struct R {
+        Vec3 o, d;
+    };
+    std::vector<R> rays(10000);
+    for (R& r : rays) {
+        const float yaw = u(rng) * 6.2831853f, pitch = (u(rng) - 0.5f) * 0.6f;
+        r.o = {u(rng) * 40.f, 1.7f + (u(rng) < 0.5f ? 0.f : 3.f), u(rng) * 40.f};
+        r.d = {std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
+    }
+    size_t hits = 0;
+    AllocationProbe probe;
+    for (auto _ : state) {
+        for (const R& r : rays) hits += physics.Raycast(r.o, r.d, reach, engine::kAllLayers).has_value();
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["rays_per_s"] = benchmark::Counter(static_cast<double>(rays.size()) * static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate);
+    state.counters["allocs_per_10k"] = static_cast<double>(probe.Count()) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SightRays)->Arg(30)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// One 0.02 s frame (one fixed step): a character walking through 50 trigger zones
+// while 20 crates tumble on a floor.
+void BM_BusyFixedStep(benchmark::State& state) {
+    engine::World world;
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> u(0.f, 1.f);
+    Box(world, {0, -0.5f, 0}, {60, 1, 60});
+    for (int i = 0; i < 50; ++i) Box(world, {u(rng) * 40.f - 20.f, 1.f, u(rng) * 40.f - 20.f}, {2, 2, 2}, true);
+    for (int i = 0; i < 20; ++i) {
+        auto* crate = Box(world, {u(rng) * 10.f - 5.f, 0.5f + (i % 4) * 1.1f, u(rng) * 10.f - 5.f}, {1, 1, 1});
+        crate->AddComponent<engine::Rigidbody>();
+    }
+    auto* player = world.CreateObject("FPSController");
+    player->transform().SetPosition({-20, 1.f, 0});
+    auto* cc = player->AddComponent<engine::CharacterController>();
+    cc->radius = 0.4f;
+    cc->height = 1.8f;
+    world.system<engine::Physics>()->OnSceneLoaded(world, nlohmann::json::object());
+    for (int i = 0; i < 200; ++i) world.Frame(0.02f);  // let the crates settle into their pile
+    float dir = 1.f;
+    AllocationProbe probe;
+    for (auto _ : state) {
+        if (player->transform().position().x > 20.f) dir = -1.f;
+        if (player->transform().position().x < -20.f) dir = 1.f;
+        cc->Move({dir * 0.08f, -0.2f, 0.f});
+        world.Frame(0.02f);
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(probe.Count()) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BusyFixedStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace bench
