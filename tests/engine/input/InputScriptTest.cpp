@@ -6,6 +6,8 @@
 #include "engine/input/ScriptPlayer.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 using namespace engine;
 using enginetest::InputFixture;
@@ -100,6 +102,22 @@ TEST(InputScriptParse, BadLinesNameTheLineAndWhatWasExpected) {
         EXPECT_EQ(error->rfind(r.message, 0), 0u) << "got: " << *error;
         EXPECT_TRUE(events.empty()) << r.text;  // nothing of a bad script is kept
     }
+}
+
+TEST(InputScriptParse, TheDocumentedExampleParses) {
+    // The example in the format's write-up, so it never drifts from what the parser takes.
+    std::ifstream file(std::string(OLDHOUSE_TEST_DATA) + "/../../docs/scripted-input.md");
+    ASSERT_TRUE(file);
+    std::stringstream doc;
+    doc << file.rdbuf();
+    const std::string text = doc.str();
+    const size_t start = text.find("```\n", text.find("## Example"));
+    ASSERT_NE(start, std::string::npos);
+    const size_t end = text.find("```", start + 4);
+    std::vector<ScriptEvent> events;
+    const auto error = ParseInputScript(std::string_view(text).substr(start + 4, end - start - 4), "example", events);
+    EXPECT_FALSE(error) << *error;
+    EXPECT_EQ(events.size(), 11u);
 }
 
 TEST(InputScriptParse, AMissingFileSaysWhichFile) {
