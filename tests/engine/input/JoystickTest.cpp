@@ -209,3 +209,37 @@ TEST_F(JoystickTest, PlacementInScreenFractions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JoystickData, PlacementComesFromTheSceneAndBadValuesAreNamed) {
+    Harness h;
+    ASSERT_EQ(h.LoadSceneJson(R"({"objects":[{"name":"MoveJoystick","components":[
+        {"type":"FixedJoystick","units":"pixels","center":[150,160],"radius":80,"handleRange":1.5}]}]})"),
+              std::nullopt);
+    auto* stick = h.Find("MoveJoystick")->GetComponent<FixedJoystick>();
+    ASSERT_NE(stick, nullptr);
+    EXPECT_EQ(stick->center, Vec2(150.f, 160.f));
+    Input& input = *h.world().system<Input>();
+    input.PostTouch(1, TouchPhase::Began, {150.f, 160.f});
+    input.PostTouch(1, TouchPhase::Moved, {210.f, 160.f});
+    h.Step();
+    EXPECT_NEAR(stick->Direction().x, 0.5f, 1e-5f);  // 60 pixels of a 120-pixel throw
+
+    struct Row {
+        const char* component;
+        const char* message;
+    };
+    for (const Row& r : std::vector<Row>{
+             {R"({"type":"FixedJoystick","units":"inches"})", "\"units\""},
+             {R"({"type":"FixedJoystick","radius":0})", "\"radius\""},
+             {R"({"type":"DynamicJoystick","area":[1,0,0.5,1]})", "\"area\""},
+         }) {
+        const auto error = h.LoadSceneJson(std::string(R"({"objects":[{"name":"Stick","components":[)") + r.component + "]}]}");
+        ASSERT_TRUE(error) << r.component;
+        EXPECT_NE(error->find("Stick"), std::string::npos) << *error;
+        EXPECT_NE(error->find(r.message), std::string::npos) << *error;
+    }
+}
+
+}  // namespace
