@@ -83,8 +83,10 @@ World::~World() {
     standardSystems_.clear();
 }
 
-void World::AddSystem(EngineSystem* system) {
-    if (system && std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+void World::AddSystem(EngineSystem* system, bool first) {
+    if (!system || std::find(systems_.begin(), systems_.end(), system) != systems_.end()) return;
+    if (first) systems_.insert(systems_.begin(), system);
+    else systems_.push_back(system);
 }
 void World::NotifyComponentChanged(Component& component) {
     for (EngineSystem* s : systems_) s->OnComponentChanged(*this, component);

@@ -76,7 +76,9 @@ public:
     Resources& resources() { return *resources_; }
     const std::filesystem::path& contentRoot() const { return options_.contentRoot; }
 
-    void AddSystem(EngineSystem* system);
+    // Systems run their hooks in the order added; `first` puts one ahead of all
+    // (a test's scripted input must be posted before the input system samples).
+    void AddSystem(EngineSystem* system, bool first = false);
     void RemoveSystem(EngineSystem* system);
     // Tells every system that a mirrored component changed (see EngineSystem).
     void NotifyComponentChanged(Component& component);

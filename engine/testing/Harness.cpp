@@ -22,7 +22,7 @@ uint64_t Fnv1a(const std::string& s) {
 Harness::Harness(HarnessOptions options)
     : options_(options), world_(WorldOptions{options.contentRoot, options.seed}) {
     input_.owner = this;
-    world_.AddSystem(&input_);
+    world_.AddSystem(&input_, /*first=*/true);
     world_.SetRecordTemplates(true);
 }
 
