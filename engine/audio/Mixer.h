@@ -42,7 +42,7 @@ struct PlayRecord {
 class Mixer final : public EngineSystem {
 public:
     // Enough for a busy scene; past it a new sound is dropped with a warning.
-    static constexpr size_t kMaxVoices = 64;
+    static constexpr size_t kMaxVoices = 128;
     // The rate voices are timed at while there is no device.
     static constexpr int kSilentRate = 48000;
 
