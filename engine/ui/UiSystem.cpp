@@ -73,7 +73,8 @@ void UiSystem::Layout(const Vec2& screen) {
         if (parent && parent->gameObject().GetComponentInParent<Canvas>()) continue;  // drawn with its root
         roots_.push_back(c);
     }
-    std::stable_sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
+    // Serials are unique, so the order is total: a plain sort (no scratch buffer) always agrees.
+    std::sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
                                                   : a->creationSerial() < b->creationSerial();
     });
