@@ -1,0 +1,41 @@
+#include "engine/ui/SpriteCache.h"
+
+#include "engine/core/Log.h"
+
+// Private to this file, so another user of stb_image elsewhere cannot clash.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+#include <cstring>
+
+namespace engine {
+
+const Bitmap* SpriteCache::Get(const std::string& path) {
+    auto it = bitmaps_.find(path);
+    if (it != bitmaps_.end()) return it->second.get();
+    const std::filesystem::path file = root_ / path;
+    int w = 0, h = 0, channels = 0;
+    std::unique_ptr<Bitmap> bitmap;
+    if (stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4)) {
+        bitmap = std::make_unique<Bitmap>();
+        bitmap->width = w;
+        bitmap->height = h;
+        bitmap->rgba.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
+        bitmap->version = 1;
+        stbi_image_free(pixels);
+    } else {
+        Log::Warning("UI: picture \"" + path + "\" could not be loaded from " + file.string() + " (" +
+                     stbi_failure_reason() + "); drawing a plain rectangle");
+    }
+    return bitmaps_.emplace(path, std::move(bitmap)).first->second.get();
+}
+
+}  // namespace engine

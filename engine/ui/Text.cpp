@@ -1,0 +1,62 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/TypeRegistration.h"
+#include "engine/text/TextEngine.h"
+
+#include <cmath>
+
+namespace engine {
+
+OLDHOUSE_REGISTER(Text)
+
+std::optional<std::string> Text::Validate() const {
+    if (!ParseTextAnchor(alignment))
+        return "field \"alignment\": expected UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, "
+               "MiddleRight, LowerLeft, LowerCenter or LowerRight, got \"" + alignment + "\"";
+    if (!ParseHorizontalOverflow(horizontalOverflow))
+        return "field \"horizontalOverflow\": expected Wrap or Overflow, got \"" + horizontalOverflow + "\"";
+    if (!ParseVerticalOverflow(verticalOverflow))
+        return "field \"verticalOverflow\": expected Truncate or Overflow, got \"" + verticalOverflow + "\"";
+    if (fontSize <= 0) return "field \"fontSize\": expected a positive size, got " + std::to_string(fontSize);
+    return std::nullopt;
+}
+
+TextStyle Text::Style(const GraphicContext& c) const {
+    TextStyle s;
+    s.pixelSize = static_cast<float>(fontSize) * c.pixelScale;
+    s.box = c.screenRect.size();
+    s.alignment = ParseTextAnchor(alignment).value_or(TextAnchor::UpperLeft);
+    s.horizontalOverflow = ParseHorizontalOverflow(horizontalOverflow).value_or(HorizontalOverflow::Wrap);
+    s.verticalOverflow = ParseVerticalOverflow(verticalOverflow).value_or(VerticalOverflow::Truncate);
+    s.lineSpacing = lineSpacing;
+    return s;
+}
+
+void Text::AppendQuads(const GraphicContext& c) {
+    const TextStyle style = Style(c);
+    if (!laidOut_ || style != laidStyle_ || text != laidText_) {
+        TextEngine::Shared().Layout(text, style, layout_);
+        laidText_ = text;
+        laidStyle_ = style;
+        laidOut_ = true;
+        ++layoutCount_;
+    }
+    const float alpha = color.a * c.alpha;
+    if (alpha <= 0.f) return;
+    // Whole pixels keep the glyphs as sharp as they were rasterised.
+    const Vec2 origin(std::round(c.screenRect.min.x), std::round(c.screenRect.min.y));
+    const Color tint(color.r, color.g, color.b, alpha);
+    for (const GlyphQuad& g : layout_.glyphs) {
+        Quad2D q;
+        q.min = origin + g.min;
+        q.max = origin + g.max;
+        q.uvMin = g.uvMin;
+        q.uvMax = g.uvMax;
+        q.color = tint;
+        q.bitmap = g.page;
+        q.order = c.order;
+        c.out.push_back(q);
+    }
+}
+
+}  // namespace engine

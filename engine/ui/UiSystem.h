@@ -1,0 +1,89 @@
+#pragma once
+// Lays out every active canvas, hands its pictures and glyphs to the renderer
+// as quads, and takes the pointer in front of the world: a press on a raycast
+// target is the UI's (so a full-screen image shields everything behind it), and
+// a button clicks when the press and the release land on it.
+//
+// Layout happens in the animation phase of headless frames (tests and dumps see
+// current rectangles and texts), in CollectQuads when a window draws, and again
+// before presses are hit-tested; the screen size comes from the pointer
+// router's screenSize, which the window keeps up to date.
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Object.h"
+#include "engine/core/Pointer.h"
+#include "engine/render/Quad2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteCache.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+
+class UiSystem final : public EngineSystem, public QuadSource, public PointerHandler {
+public:
+    explicit UiSystem(World& world);
+    ~UiSystem() override;
+
+    void Animate(World& world, float deltaTime) override;
+    void CollectQuads(const Vec2& screenSize, std::vector<Quad2D>& out) override;
+    bool HandlePointer(World& world, const PointerEvent& event) override;
+    void OnObjectDestroyed(World& world, GameObject& object) override;
+
+    // Lays out all canvases for this screen size now.
+    void Layout(const Vec2& screenSize);
+    // The screen the pointer router reports.
+    Vec2 screenSize() const;
+    // The last layout's quads, in draw order.
+    const std::vector<Quad2D>& quads() const { return quads_; }
+
+    // The object whose graphic a press here would land on, or null.
+    GameObject* RaycastTarget(const Vec2& screen) const;
+    bool IsPointerOverUi(const Vec2& screen) const { return RaycastTarget(screen) != nullptr; }
+    // The button pressed last, kept until the next press lands elsewhere.
+    GameObject* selected() const { return selected_.Get(); }
+    // A button's rectangle as last laid out (null when it has no raycast graphic).
+    const UiRect* ButtonRect(const Button& button) const;
+    // The button that clicked last, and how many clicks there were in all.
+    Button* lastClicked() const { return lastClicked_.Get(); }
+    uint64_t clickCount() const { return clicks_; }
+
+    // Canvases announce themselves when they come alive.
+    void Track(Canvas& canvas);
+
+private:
+    struct Frame;  // one object's placement during layout
+    struct Hit {
+        UiRect rect;
+        ObjectRef object;
+        Ref<Button> button;  // the nearest enabled, interactable button at or above it
+    };
+    struct Press {
+        bool taken = false;
+        Ref<Button> button;
+    };
+    void EnsureRegistered();
+    void EnsureLaidOut();
+    void Visit(GameObject& object, const Frame& parent, int order, bool isRoot);
+    const Hit* HitAt(const Vec2& screen) const;
+
+    World& world_;
+    PointerRouter* router_ = nullptr;
+    SpriteCache sprites_;
+    std::vector<Ref<Canvas>> canvases_;
+    std::vector<Canvas*> roots_;
+    std::vector<Quad2D> quads_;
+    std::vector<Hit> hits_;  // in draw order: the last one is in front
+    std::vector<Press> presses_;  // by pointer id
+    ObjectRef selected_;
+    Ref<Button> lastClicked_;
+    uint64_t clicks_ = 0;
+    uint64_t laidOutFrame_ = UINT64_MAX;
+    bool stale_ = true;
+};
+
+}  // namespace engine
