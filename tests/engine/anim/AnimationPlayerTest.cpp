@@ -1,8 +1,8 @@
 // Clips on an AnimationPlayer: keyframes interpolate, activation switches at its
 // times, and events fire once each per pass, in order, whatever the frame length,
 // again on every loop and never after a stop.
-#include "../../support/LogCapture.h"
-#include "../../support/TempDir.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationPlayer.h"

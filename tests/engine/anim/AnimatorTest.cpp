@@ -1,7 +1,7 @@
 // Animators: booleans switch the model's pose and fade it in and out, triggers
 // play once and reset, unknown names are ignored with one warning, and a bad
 // controller file says which file and what it expected.
-#include "../../support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -91,6 +91,18 @@ TEST_F(AnimatorTest, TheModelFieldNamesWhichChildIsPosed) {
     h.StepSeconds(0.5);
     EXPECT_NE(h.Find("Dog/Rig/Body")->transform().localPosition(), Vec3(0, 0.5, 0));
     EXPECT_EQ(h.Find("Dog/Collar")->transform().localPosition(), Vec3(0.f));
+}
+
+TEST_F(AnimatorTest, AnObjectWithoutAModelChildWarnsOnceAndKeepsStill) {
+    testsupport::LogCapture log;
+    ASSERT_FALSE(h.LoadSceneJson(R"({ "objects": [
+      { "name": "Bare", "position": [1, 0, 0], "components": [ { "type": "Animator", "controller": "Grandma" } ] }
+    ] })"));
+    h.Find("Bare")->GetComponent<Animator>()->SetOnlyBool("walk");
+    h.StepSeconds(0.5);
+    EXPECT_EQ(h.Find("Bare")->transform().localPosition(), Vec3(1, 0, 0));
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find("\"Bare\""), std::string::npos) << log.warnings[0];
 }
 
 TEST_F(AnimatorTest, UnknownNamesAreIgnoredAndLoggedOncePerName) {
