@@ -159,8 +159,12 @@ bool NavMeshAgent::Warp(const Vec3& position) {
 }
 
 void NavMeshAgent::Place(const Vec3& onMesh, const Quat& rotation) {
-    transform().SetPositionAndRotation(onMesh + Vec3(0.f, baseOffset, 0.f), rotation);
-    placedStamp_ = transform().changeStamp();
+    Transform& t = transform();
+    t.SetPositionAndRotation(onMesh + Vec3(0.f, baseOffset, 0.f), rotation);
+    // A transform takes a new stamp only when it moves while clean; reading it
+    // back cleans it, so the next move from outside shows.
+    (void)t.position();
+    placedStamp_ = t.changeStamp();
     placePending_ = false;
 }
 
