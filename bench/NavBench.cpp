@@ -130,13 +130,14 @@ struct HouseWorld {
 
 void BM_NavBuildHouse(benchmark::State& state) {
     HouseWorld house;
+    house.nav->buildThreads = static_cast<int>(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(house.nav->Build());
     const engine::NavBuildInfo& info = house.nav->lastBuild();
     state.counters["triangles"] = static_cast<double>(info.triangles);
     state.counters["tiles"] = info.tiles;
     state.counters["polygons"] = info.polygons;
 }
-BENCHMARK(BM_NavBuildHouse)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NavBuildHouse)->ArgName("threads")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_NavThousandPaths(benchmark::State& state) {
     HouseWorld house;

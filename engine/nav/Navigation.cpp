@@ -50,8 +50,10 @@ bool Navigation::Build() {
     const auto started = std::chrono::steady_clock::now();
     const NavGeometry geometry = CollectNavGeometry(world_);
     std::vector<std::string> errors;
-    const NavMeshBlob blob = BuildNavMesh(geometry, settings_, {}, errors);
-    if (const std::string error = runtime_->Load(blob); !error.empty()) errors.push_back(error);
+    NavBuildOptions options;
+    options.threads = buildThreads;
+    const NavMeshBlob blob = BuildNavMesh(geometry, settings_, options, errors);
+    if (const std::string error = runtime_->Load(blob, buildThreads); !error.empty()) errors.push_back(error);
     for (const std::string& e : errors) Log::Error("walkable mesh of \"" + world_.activeSceneName() + "\": " + e);
 
     lastBuild_ = {};
@@ -60,6 +62,10 @@ bool Navigation::Build() {
     lastBuild_.polygons = runtime_->polygonCount();
     lastBuild_.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    if (hasMesh())
+        Log::Debug("walkable mesh of \"" + world_.activeSceneName() + "\": " + std::to_string(lastBuild_.polygons) +
+                   " polygons in " + std::to_string(lastBuild_.tiles) + " tiles, " +
+                   std::to_string(lastBuild_.milliseconds) + " ms");
     // Every polygon reference changed: agents find their place again.
     for (NavMeshAgent* agent : agents_) agent->OnMeshChanged();
     return hasMesh();

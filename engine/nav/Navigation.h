@@ -41,6 +41,9 @@ public:
     // nothing walkable came out. The second form keeps the new settings.
     bool Build();
     bool Build(const NavSettings& settings);
+    // Threads a build may use; 0 lets it choose (up to four). The mesh is the
+    // same whatever the number.
+    int buildThreads = 0;
     const NavSettings& settings() const { return settings_; }
     bool hasMesh() const;
     const NavBuildInfo& lastBuild() const { return lastBuild_; }

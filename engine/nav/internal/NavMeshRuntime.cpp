@@ -28,7 +28,7 @@ void NavMeshRuntime::Clear() {
     mesh_ = nullptr;
 }
 
-std::string NavMeshRuntime::Load(const NavMeshBlob& blob) {
+std::string NavMeshRuntime::Load(const NavMeshBlob& blob, int threads) {
     Clear();
     if (blob.empty()) return {};
     dtNavMeshParams params;
@@ -57,7 +57,7 @@ std::string NavMeshRuntime::Load(const NavMeshBlob& blob) {
         Clear();
         return "could not set up the path search";
     }
-    routes_.Build(*mesh_, 0);
+    routes_.Build(*mesh_, threads);
     return {};
 }
 

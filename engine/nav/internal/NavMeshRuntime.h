@@ -39,8 +39,8 @@ public:
     NavMeshRuntime(const NavMeshRuntime&) = delete;
     NavMeshRuntime& operator=(const NavMeshRuntime&) = delete;
 
-    // Replaces the mesh; an empty error means it loaded.
-    std::string Load(const NavMeshBlob& blob);
+    // Replaces the mesh; an empty error means it loaded. threads as for the build.
+    std::string Load(const NavMeshBlob& blob, int threads = 0);
     void Clear();
     bool loaded() const { return query_ != nullptr; }
     int polygonCount() const;

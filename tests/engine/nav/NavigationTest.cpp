@@ -105,6 +105,24 @@ TEST(NavigationBuild, RebuildsOnDemandWithTheGeometryAsItIsNow) {
     EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
 }
 
+TEST(NavigationBuild, TheMeshIsTheSameOnAnyNumberOfThreads) {
+    Harness h;
+    // Fine cells make many tiles for the threads to share.
+    ASSERT_FALSE(h.LoadSceneJson(
+        navtest::SceneJson(navtest::RoomsWithCellAndPlatform(), "", R"({"navigation":{"cellSize":0.1}})")));
+    auto corners = [&](int threads) {
+        Nav(h).buildThreads = threads;
+        EXPECT_TRUE(Nav(h).Build());
+        NavMeshPath path;
+        Nav(h).CalculatePath({-9.f, 0.f, 4.f}, {9.f, 0.f, -4.f}, path);
+        return std::make_pair(Nav(h).lastBuild().polygons, path.corners);
+    };
+    const auto single = corners(1);
+    EXPECT_GT(Nav(h).lastBuild().tiles, 4);
+    EXPECT_EQ(corners(4), single);
+    EXPECT_EQ(corners(3), single);
+}
+
 // ---------------------------------------------------------------- settings
 
 TEST(NavigationSettings, SceneSettingsShapeTheMesh) {
