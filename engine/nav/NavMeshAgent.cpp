@@ -95,16 +95,13 @@ bool NavMeshAgent::Sync() {
     }
     walker_->corridor.reset(at.poly, &at.position.x);
     placePending_ = true;
-    if (hasPath_ && !Plan(destination_)) DropPath();
+    if (hasPath_ && !Plan(nav_->runtime().Nearest(destination_))) DropPath();
     return true;
 }
 
-bool NavMeshAgent::Plan(const Vec3& target) {
-    const NavMeshRuntime& rt = nav_->runtime();
+bool NavMeshAgent::Plan(const NavPoint& goal) {
     Walker& w = *walker_;
-    const NavPoint goal = rt.Nearest(target);
-    if (!goal) return false;
-    const NavPolyPath found = rt.FindPath({w.corridor.getFirstPoly(), w.position()}, goal);
+    const NavPolyPath found = nav_->runtime().FindPath({w.corridor.getFirstPoly(), w.position()}, goal);
     if (found.status == NavMeshPathStatus::PathInvalid) return false;
     w.corridor.setCorridor(&found.end.x, found.polys, found.count);
     w.goalPoly = goal.poly;
@@ -123,7 +120,7 @@ bool NavMeshAgent::SetDestination(const Vec3& target) {
     destination_ = target;
     // Behaviours repeat the same target every frame: keep walking the path there.
     if (hasPath_ && goal.poly == walker_->goalPoly && Distance(goal.position, goal_) < 1e-4f) return true;
-    return Plan(target);
+    return Plan(goal);
 }
 
 void NavMeshAgent::ResetPath() {
@@ -212,7 +209,7 @@ void NavMeshAgent::Move(float deltaTime) {
         if (endInSight && remaining_ <= std::max(stoppingDistance, kArrived)) {
             Halt();
             // A path cut short by its length goes on from here.
-            if (truncated_) Plan(destination_);
+            if (truncated_) Plan(rt.Nearest(destination_));
         } else {
             float wanted = speed;
             // Braking at the pace it speeds up leaves it at rest where the path ends.

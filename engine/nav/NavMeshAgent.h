@@ -17,6 +17,7 @@
 namespace engine {
 
 class Navigation;
+struct NavPoint;
 
 class NavMeshAgent : public Component {
     OLDHOUSE_TYPE(NavMeshAgent)
@@ -83,7 +84,7 @@ private:
     // Catches up after a switch-on, a new mesh or a move from outside: finds
     // the agent's place on the mesh again and plans its path anew. False off the mesh.
     bool Sync();
-    bool Plan(const Vec3& target);
+    bool Plan(const NavPoint& goal);  // false when there is no way at all
     void Place(const Vec3& onMesh, const Quat& rotation);
     void DropPath();
     void Halt();

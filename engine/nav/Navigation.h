@@ -58,12 +58,13 @@ public:
     // edge; nothing when it gets through.
     std::optional<Vec3> Raycast(const Vec3& from, const Vec3& to) const;
 
-    // For agents: the live mesh, and the list of agents that move.
+private:
+    // Agents reach the live mesh and join the list of those that move.
+    friend class NavMeshAgent;
     NavMeshRuntime& runtime() const { return *runtime_; }
     void Register(NavMeshAgent& agent);
     void Unregister(NavMeshAgent& agent);
 
-private:
     World& world_;
     NavSettings settings_;
     std::unique_ptr<NavMeshRuntime> runtime_;
