@@ -3,8 +3,10 @@
 #include "engine/nav/internal/NavMeshRuntime.h"
 #include "engine/nav/internal/NavParallel.h"
 
+#include <algorithm>
+#include <bit>
+#include <functional>
 #include <limits>
-#include <queue>
 
 namespace engine {
 namespace {
@@ -138,7 +140,7 @@ bool NavRouteTable::Build(const dtNavMesh& mesh, int threads) {
     const int workers = NavThreads(threads);
     struct Scratch {
         std::vector<float> dist;
-        std::vector<std::pair<float, int>> heap;
+        std::vector<uint64_t> heap;  // distance bits over polygon index: ordered as the distances
     };
     std::vector<Scratch> scratch(static_cast<size_t>(workers));
     RunParallel(n, workers, [&](int target, int worker) {
@@ -146,14 +148,18 @@ bool NavRouteTable::Build(const dtNavMesh& mesh, int threads) {
         s.dist.assign(static_cast<size_t>(n), std::numeric_limits<float>::max());
         s.heap.clear();
         uint16_t* row = &next_[static_cast<size_t>(target) * static_cast<size_t>(n)];
-        auto later = [](const std::pair<float, int>& a, const std::pair<float, int>& b) { return a > b; };
+        // Non-negative floats order like their bit patterns, so one integer compare serves.
+        auto key = [](float d, int node) { return (uint64_t{std::bit_cast<uint32_t>(d)} << 32) | uint32_t(node); };
+        const auto later = std::greater<uint64_t>();
         s.dist[static_cast<size_t>(target)] = 0.f;
         row[target] = static_cast<uint16_t>(target);
-        s.heap.emplace_back(0.f, target);
+        s.heap.push_back(key(0.f, target));
         while (!s.heap.empty()) {
             std::pop_heap(s.heap.begin(), s.heap.end(), later);
-            const auto [d, u] = s.heap.back();
+            const uint64_t top = s.heap.back();
             s.heap.pop_back();
+            const int u = static_cast<int>(top & 0xffffffffu);
+            const float d = std::bit_cast<float>(static_cast<uint32_t>(top >> 32));
             if (d > s.dist[static_cast<size_t>(u)]) continue;
             for (int e = g.offset[static_cast<size_t>(u)]; e < g.offset[static_cast<size_t>(u) + 1]; ++e) {
                 const int v = g.neighbour[static_cast<size_t>(e)];
@@ -161,7 +167,7 @@ bool NavRouteTable::Build(const dtNavMesh& mesh, int threads) {
                 if (nd < s.dist[static_cast<size_t>(v)]) {
                     s.dist[static_cast<size_t>(v)] = nd;
                     row[v] = static_cast<uint16_t>(u);
-                    s.heap.emplace_back(nd, v);
+                    s.heap.push_back(key(nd, v));
                     std::push_heap(s.heap.begin(), s.heap.end(), later);
                 }
             }
