@@ -4,6 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshStatic.h"
+#include "engine/nav/Navigation.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -84,12 +87,12 @@ void BM_SightRays(benchmark::State& state) {
 BENCHMARK(BM_SightRays)->Arg(30)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // One 0.02 s frame (one fixed step): a character walking through 50 trigger zones
-// while 20 crates tumble on a floor.
+// while 20 crates tumble on a floor and 10 agents walk between far corners.
 void BM_BusyFixedStep(benchmark::State& state) {
     engine::World world;
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> u(0.f, 1.f);
-    Box(world, {0, -0.5f, 0}, {60, 1, 60});
+    Box(world, {0, -0.5f, 0}, {60, 1, 60})->AddComponent<engine::NavMeshStatic>();
     for (int i = 0; i < 50; ++i) Box(world, {u(rng) * 40.f - 20.f, 1.f, u(rng) * 40.f - 20.f}, {2, 2, 2}, true);
     for (int i = 0; i < 20; ++i) {
         auto* crate = Box(world, {u(rng) * 10.f - 5.f, 0.5f + (i % 4) * 1.1f, u(rng) * 10.f - 5.f}, {1, 1, 1});
@@ -100,14 +103,26 @@ void BM_BusyFixedStep(benchmark::State& state) {
     auto* cc = player->AddComponent<engine::CharacterController>();
     cc->radius = 0.4f;
     cc->height = 1.8f;
+    std::vector<engine::NavMeshAgent*> agents;
+    for (int i = 0; i < 10; ++i) {
+        auto* go = world.CreateObject("Agent");
+        go->transform().SetPosition({-25.f + i * 5.f, 0.f, -25.f});
+        agents.push_back(go->AddComponent<engine::NavMeshAgent>());
+    }
     world.system<engine::Physics>()->OnSceneLoaded(world, nlohmann::json::object());
+    world.system<engine::Navigation>()->Build();
     for (int i = 0; i < 200; ++i) world.Frame(0.02f);  // let the crates settle into their pile
+    int frame = 0;
     float dir = 1.f;
     AllocationProbe probe;
     for (auto _ : state) {
         if (player->transform().position().x > 20.f) dir = -1.f;
         if (player->transform().position().x < -20.f) dir = 1.f;
         cc->Move({dir * 0.08f, -0.2f, 0.f});
+        // Agents are sent somewhere new now and then, as adversaries are.
+        if (++frame % 100 == 0)
+            for (size_t i = 0; i < agents.size(); ++i)
+                agents[i]->SetDestination({u(rng) * 50.f - 25.f, 0.f, u(rng) * 50.f - 25.f});
         world.Frame(0.02f);
     }
     state.counters["allocs_per_frame"] = static_cast<double>(probe.Count()) / static_cast<double>(state.iterations());

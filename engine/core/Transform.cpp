@@ -11,8 +11,8 @@ namespace engine {
 uint64_t Transform::changeCounter_ = 0;
 
 void Transform::MarkDirty() {
-    // A dirty node's subtree is dirty already, so the walk stops there.
-    if (dirty_) return;
+    // Every change stamps the whole subtree, even one already dirty: an observer
+    // may have noted the stamp without reading the pose back.
     dirty_ = true;
     changeStamp_ = ++changeCounter_;
     for (Transform* c : children_) c->MarkDirty();
