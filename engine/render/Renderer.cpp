@@ -21,6 +21,10 @@
 namespace engine {
 namespace {
 
+// Below this radius over distance (about 50 pixels across on a 720-pixel-high
+// screen at 60 degrees) round shapes are drawn with their coarse mesh.
+constexpr float kCoarseBelow = 0.04f;
+
 // Radius of each unit shape around its origin, for culling.
 constexpr float kShapeRadius[gl::kShapeCount] = {0.8661f, 0.5f, 1.1181f, 1.1181f, 7.0711f};
 
@@ -58,8 +62,9 @@ struct Renderer::State {
     int fpsLayer = -1;
 
     // Per pass, kept to spare the allocator.
-    std::array<std::vector<gl::Instance>, gl::kShapeCount> buckets;
+    std::array<std::vector<gl::Instance>, gl::kMeshCount> buckets;
     std::vector<const Drawable*> textured;
+    std::vector<std::pair<float, const Drawable*>> visible;  // by distance from the eye
     std::vector<gl::Instance> instances;
     std::vector<gl::DrawItem> items;
     std::vector<Quad2D> quadList;
@@ -152,18 +157,41 @@ void Renderer::State::DrawView(const World& world, const Camera& camera, float a
 
     for (auto& b : buckets) b.clear();
     textured.clear();
+    visible.clear();
     for (const Drawable& d : drawables) {
         if (d.fps != (layer == Layer::Fps) || !frustum.IntersectsSphere(d.center, d.radius)) continue;
+        // Nearest first: under software GL most of the frame is shading pixels, and
+        // the depth test then throws hidden ones away before they are shaded. By the
+        // centre, so that big floors and walls, behind most things, come late.
+        const Vec3 toEye = d.center - view.eye;
+        visible.push_back({glm::dot(toEye, toEye), &d});
+    }
+    std::sort(visible.begin(), visible.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const gl::LightSet lights = LightsFor(view.eye);
+    auto reaching = [&](const Drawable& d) {
+        uint32_t mask = 0;
+        for (int i = 0; i < lights.localCount; ++i) {
+            const Vec4& l = lights.localPositionRange[i];
+            const float reach = l.w + d.radius;
+            if (glm::dot(Vec3(l) - d.center, Vec3(l) - d.center) < reach * reach) mask |= 1u << i;
+        }
+        return mask;
+    };
+    for (const auto& [distance2, d] : visible) {
         // A screen never shows the picture being drawn into it: that would read and write one texture.
-        if (d.view && !(target && *d.view == *target) && targets.Find(*d.view))
-            textured.push_back(&d);
-        else
-            buckets[static_cast<size_t>(d.shape)].push_back(d.instance);
+        if (d->view && !(target && *d->view == *target) && targets.Find(*d->view)) {
+            textured.push_back(d);
+            continue;
+        }
+        const bool coarse = d->radius * d->radius < kCoarseBelow * kCoarseBelow * distance2;
+        auto& bucket = buckets[static_cast<size_t>(coarse ? gl::CoarseMeshIndex(d->shape) : d->shape)];
+        bucket.push_back(d->instance);
+        bucket.back().lights = reaching(*d);
     }
 
     instances.clear();
     items.clear();
-    for (int s = 0; s < gl::kShapeCount; ++s) {
+    for (int s = 0; s < gl::kMeshCount; ++s) {
         const auto& b = buckets[static_cast<size_t>(s)];
         if (b.empty()) continue;
         items.push_back({s, static_cast<uint32_t>(instances.size()), static_cast<uint32_t>(b.size()), 0});
@@ -173,7 +201,7 @@ void Renderer::State::DrawView(const World& world, const Camera& camera, float a
         items.push_back({d->shape, static_cast<uint32_t>(instances.size()), 1, targets.Find(*d->view)->color});
         instances.push_back(d->instance);
     }
-    mesh.Draw(view, LightsFor(view.eye), instances, items);
+    mesh.Draw(view, lights, instances, items);
     stats.objects += static_cast<int>(instances.size());
     stats.drawCalls += static_cast<int>(items.size());
 }

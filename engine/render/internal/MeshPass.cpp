@@ -1,6 +1,6 @@
 #include "engine/render/internal/MeshPass.h"
 
-#include "engine/core/PrimitiveMesh.h"
+#include "engine/render/internal/CoarseMesh.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -22,7 +22,9 @@ layout(location = 6) in vec3 iNormal0;
 layout(location = 7) in vec3 iNormal1;
 layout(location = 8) in vec3 iNormal2;
 layout(location = 9) in vec4 iColor;
+layout(location = 10) in uint iLights;
 uniform mat4 uViewProjection;
+flat out uint vLights;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -33,23 +35,30 @@ void main() {
     vWorld = world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vColor = iColor;
+    vLights = iLights;
     vLocal = aPosition;
     vLocalNormal = aNormal;
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* const kFragment = R"(#version 330 core
+// Shared by both surface programs: linear fog by distance from the eye.
+#define FOG_GLSL \
+    "uniform vec3 uEye;\n" \
+    "uniform vec3 uFog;\n" /* start, end, on (0 or 1) */ \
+    "uniform vec3 uFogColor;\n" \
+    "vec3 Fogged(vec3 c, vec3 world) {\n" \
+    "    if (uFog.z < 0.5) return c;\n" \
+    "    return mix(uFogColor, c, clamp((uFog.y - length(world - uEye)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0));\n" \
+    "}\n"
+
+const char* const kLitFragment = "#version 330 core\n" FOG_GLSL R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
-in vec3 vLocal;
-in vec3 vLocalNormal;
+flat in uint vLights;
 out vec4 outColor;
-uniform vec3 uEye;
 uniform vec3 uAmbient;
-uniform vec3 uFog;  // start, end, on (0 or 1)
-uniform vec3 uFogColor;
 uniform int uDirCount;
 uniform vec3 uDirDirection[4];
 uniform vec3 uDirColor[4];
@@ -57,7 +66,35 @@ uniform int uLocalCount;
 uniform vec4 uLocalPositionRange[8];
 uniform vec3 uLocalColor[8];
 uniform vec4 uLocalSpot[8];
-uniform bool uTextured;
+
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient;
+    for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, -uDirDirection[i]), 0.0);
+    for (int i = 0; i < uLocalCount; ++i) {
+        // Lights out of reach are skipped per object, which keeps big scenes cheap to shade.
+        if ((vLights & (1u << uint(i))) == 0u) continue;
+        vec3 toLight = uLocalPositionRange[i].xyz - vWorld;
+        float d = length(toLight);
+        vec3 l = toLight / max(d, 1e-4);
+        float r = uLocalPositionRange[i].w;
+        float fall = clamp(1.0 - (d * d) / (r * r), 0.0, 1.0);
+        float att = fall * fall;
+        vec4 spot = uLocalSpot[i];
+        if (spot.w > -1.5) att *= smoothstep(spot.w, mix(spot.w, 1.0, 0.25), dot(-l, spot.xyz));
+        light += uLocalColor[i] * att * max(dot(n, l), 0.0);
+    }
+    outColor = vec4(Fogged(vColor.rgb * light, vWorld), vColor.a);
+}
+)";
+
+// A screen glows with its picture instead of being lit by the room.
+const char* const kScreenFragment = "#version 330 core\n" FOG_GLSL R"(
+in vec3 vWorld;
+in vec4 vColor;
+in vec3 vLocal;
+in vec3 vLocalNormal;
+out vec4 outColor;
 uniform sampler2D uTexture;
 uniform vec3 uHalfExtent;
 
@@ -72,30 +109,8 @@ vec2 FaceUv(vec3 p, vec3 n) {
 }
 
 void main() {
-    vec3 n = normalize(vNormal);
-    vec3 albedo = vColor.rgb;
-    vec3 light = uAmbient;
-    // A screen glows with its picture instead of being lit by the room.
-    if (uTextured) {
-        albedo *= texture(uTexture, FaceUv(vLocal, vLocalNormal)).rgb;
-        light = vec3(1.0);
-    }
-    for (int i = 0; i < (uTextured ? 0 : uDirCount); ++i) light += uDirColor[i] * max(dot(n, -uDirDirection[i]), 0.0);
-    for (int i = 0; i < (uTextured ? 0 : uLocalCount); ++i) {
-        vec3 toLight = uLocalPositionRange[i].xyz - vWorld;
-        float d = length(toLight);
-        vec3 l = toLight / max(d, 1e-4);
-        float r = uLocalPositionRange[i].w;
-        float fall = clamp(1.0 - (d * d) / (r * r), 0.0, 1.0);
-        float att = fall * fall;
-        vec4 spot = uLocalSpot[i];
-        if (spot.w > -1.5) att *= smoothstep(spot.w, mix(spot.w, 1.0, 0.25), dot(-l, spot.xyz));
-        light += uLocalColor[i] * att * max(dot(n, l), 0.0);
-    }
-    vec3 lit = albedo * light;
-    float visibility = 1.0;
-    if (uFog.z > 0.5) visibility = clamp((uFog.y - length(vWorld - uEye)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
-    outColor = vec4(mix(uFogColor, lit, visibility), vColor.a);
+    vec3 picture = vColor.rgb * texture(uTexture, FaceUv(vLocal, vLocalNormal)).rgb;
+    outColor = vec4(Fogged(picture, vWorld), vColor.a);
 }
 )";
 
@@ -107,32 +122,40 @@ Vec3 HalfExtent(const MeshData& m) {
 
 }  // namespace
 
+int CoarseMeshIndex(int shape) { return shape >= 1 && shape <= 3 ? kShapeCount + shape - 1 : shape; }
+
 int ShapeIndex(std::string_view shape) {
     for (int i = 0; i < kShapeCount; ++i)
         if (shape == kShapeNames[i]) return i;
     return 0;
 }
 
-std::optional<std::string> MeshPass::Init() {
-    if (auto error = program_.Build("mesh", kVertex, kFragment)) return error;
-    u_.viewProjection = program_.Uniform("uViewProjection");
-    u_.eye = program_.Uniform("uEye");
-    u_.ambient = program_.Uniform("uAmbient");
-    u_.fog = program_.Uniform("uFog");
-    u_.fogColor = program_.Uniform("uFogColor");
-    u_.dirCount = program_.Uniform("uDirCount");
-    u_.dirDirection = program_.Uniform("uDirDirection");
-    u_.dirColor = program_.Uniform("uDirColor");
-    u_.localCount = program_.Uniform("uLocalCount");
-    u_.localPositionRange = program_.Uniform("uLocalPositionRange");
-    u_.localColor = program_.Uniform("uLocalColor");
-    u_.localSpot = program_.Uniform("uLocalSpot");
-    u_.textured = program_.Uniform("uTextured");
-    u_.texture = program_.Uniform("uTexture");
-    u_.halfExtent = program_.Uniform("uHalfExtent");
+void MeshPass::Surface::Locate() {
+    auto at = [&](const char* name) { return program.Uniform(name); };
+    viewProjection = at("uViewProjection");
+    eye = at("uEye");
+    fog = at("uFog");
+    fogColor = at("uFogColor");
+    ambient = at("uAmbient");
+    dirCount = at("uDirCount");
+    dirDirection = at("uDirDirection");
+    dirColor = at("uDirColor");
+    localCount = at("uLocalCount");
+    localPositionRange = at("uLocalPositionRange");
+    localColor = at("uLocalColor");
+    localSpot = at("uLocalSpot");
+    texture = at("uTexture");
+    halfExtent = at("uHalfExtent");
+}
 
-    for (int i = 0; i < kShapeCount; ++i) {
-        const MeshData& mesh = PrimitiveMesh(kShapeNames[i]);
+std::optional<std::string> MeshPass::Init() {
+    if (auto error = lit_.program.Build("lit surface", kVertex, kLitFragment)) return error;
+    if (auto error = screen_.program.Build("screen surface", kVertex, kScreenFragment)) return error;
+    lit_.Locate();
+    screen_.Locate();
+
+    for (int i = 0; i < kMeshCount; ++i) {
+        const MeshData mesh = i < kShapeCount ? PrimitiveMesh(kShapeNames[i]) : CoarseMesh(kShapeNames[i - kShapeCount + 1]);
         Shape& s = shapes_[static_cast<size_t>(i)];
         std::vector<float> interleaved;
         interleaved.reserve(mesh.positions.size() * 6);
@@ -150,7 +173,7 @@ std::optional<std::string> MeshPass::Init() {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indices.id);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                      mesh.indices.data(), GL_STATIC_DRAW);
-        for (GLuint a = 2; a <= 9; ++a) {
+        for (GLuint a = 2; a <= 10; ++a) {
             glEnableVertexAttribArray(a);
             glVertexAttribDivisor(a, 1);
         }
@@ -171,35 +194,44 @@ void MeshPass::BindInstanceAttributes(uint32_t first) {
     for (GLuint c = 0; c < 3; ++c)
         glVertexAttribPointer(6 + c, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, normal) + c * sizeof(Vec3)));
     glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
+    glVertexAttribIPointer(10, 1, GL_UNSIGNED_INT, stride, at(offsetof(Instance, lights)));
+}
+
+void MeshPass::Surface::Begin(const PassView& view, const LightSet& lights) const {
+    // Uniforms a program does not use have location -1, which GL ignores.
+    program.Use();
+    glUniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(eye, 1, glm::value_ptr(view.eye));
+    glUniform3f(fog, view.fog.start, view.fog.end, view.fog.enabled ? 1.f : 0.f);
+    glUniform3f(fogColor, view.fog.color.r, view.fog.color.g, view.fog.color.b);
+    glUniform3f(ambient, view.ambient.r, view.ambient.g, view.ambient.b);
+    glUniform1i(dirCount, lights.directionalCount);
+    glUniform3fv(dirDirection, LightSet::kMaxDirectional, glm::value_ptr(lights.directionalDirection[0]));
+    glUniform3fv(dirColor, LightSet::kMaxDirectional, glm::value_ptr(lights.directionalColor[0]));
+    glUniform1i(localCount, lights.localCount);
+    glUniform4fv(localPositionRange, LightSet::kMaxLocal, glm::value_ptr(lights.localPositionRange[0]));
+    glUniform3fv(localColor, LightSet::kMaxLocal, glm::value_ptr(lights.localColor[0]));
+    glUniform4fv(localSpot, LightSet::kMaxLocal, glm::value_ptr(lights.localSpot[0]));
+    glUniform1i(texture, 0);
 }
 
 void MeshPass::Draw(const PassView& view, const LightSet& lights, const std::vector<Instance>& instances,
                     const std::vector<DrawItem>& items) {
     if (instances.empty() || items.empty()) return;
-    program_.Use();
-    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform3fv(u_.eye, 1, glm::value_ptr(view.eye));
-    glUniform3f(u_.ambient, view.ambient.r, view.ambient.g, view.ambient.b);
-    glUniform3f(u_.fog, view.fog.start, view.fog.end, view.fog.enabled ? 1.f : 0.f);
-    glUniform3f(u_.fogColor, view.fog.color.r, view.fog.color.g, view.fog.color.b);
-    glUniform1i(u_.dirCount, lights.directionalCount);
-    glUniform3fv(u_.dirDirection, LightSet::kMaxDirectional, glm::value_ptr(lights.directionalDirection[0]));
-    glUniform3fv(u_.dirColor, LightSet::kMaxDirectional, glm::value_ptr(lights.directionalColor[0]));
-    glUniform1i(u_.localCount, lights.localCount);
-    glUniform4fv(u_.localPositionRange, LightSet::kMaxLocal, glm::value_ptr(lights.localPositionRange[0]));
-    glUniform3fv(u_.localColor, LightSet::kMaxLocal, glm::value_ptr(lights.localColor[0]));
-    glUniform4fv(u_.localSpot, LightSet::kMaxLocal, glm::value_ptr(lights.localSpot[0]));
-    glUniform1i(u_.texture, 0);
-
     Stream(GL_ARRAY_BUFFER, instances_.id, instances.size() * sizeof(Instance), instances.data());
+    const Surface* current = nullptr;
     for (const DrawItem& item : items) {
         if (item.count == 0) continue;
-        const Shape& s = shapes_[static_cast<size_t>(item.shape)];
+        const Surface* surface = item.texture ? &screen_ : &lit_;
+        if (surface != current) {
+            surface->Begin(view, lights);
+            current = surface;
+        }
+        const Shape& s = shapes_[static_cast<size_t>(item.mesh)];
         glBindVertexArray(s.vao.id);
         BindInstanceAttributes(item.first);
-        glUniform1i(u_.textured, item.texture ? 1 : 0);
-        glUniform3fv(u_.halfExtent, 1, glm::value_ptr(s.halfExtent));
         if (item.texture) {
+            glUniform3fv(screen_.halfExtent, 1, glm::value_ptr(s.halfExtent));
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, item.texture);
         }

@@ -16,15 +16,20 @@ namespace engine::gl {
 inline constexpr int kShapeCount = 5;
 // Box, sphere, capsule, cylinder, plane; an unknown shape draws as the box.
 int ShapeIndex(std::string_view shape);
+// Every shape at full detail, then the round ones coarse (see CoarseMesh).
+inline constexpr int kMeshCount = kShapeCount + 3;
+// The coarse mesh of a shape (the box and the plane have only one).
+int CoarseMeshIndex(int shape);
 
 struct Instance {
     Mat4 model;
     Vec3 normal[3];  // columns of the inverse transpose of the model's 3 × 3 part
     Color color;
+    uint32_t lights = 0;  // bit i: local light i of the pass can reach this object
 };
 
 struct DrawItem {
-    int shape = 0;
+    int mesh = 0;
     uint32_t first = 0;  // into the pass's instances
     uint32_t count = 0;
     GLuint texture = 0;  // 0: plain colour
@@ -64,14 +69,20 @@ private:
     };
     void BindInstanceAttributes(uint32_t first);
 
-    Program program_;
-    std::array<Shape, kShapeCount> shapes_;
+    // Lit surfaces, and monitor screens that show a picture unlit; two programs so
+    // that neither pays for the other's work on every pixel.
+    struct Surface {
+        Program program;
+        GLint viewProjection = -1, eye = -1, fog = -1, fogColor = -1, ambient = -1;
+        GLint dirCount = -1, dirDirection = -1, dirColor = -1;
+        GLint localCount = -1, localPositionRange = -1, localColor = -1, localSpot = -1;
+        GLint texture = -1, halfExtent = -1;
+        void Locate();
+        void Begin(const PassView& view, const LightSet& lights) const;
+    };
+    Surface lit_, screen_;
+    std::array<Shape, kMeshCount> shapes_;
     Buffer instances_;
-    struct {
-        GLint viewProjection, eye, ambient, fog, fogColor;
-        GLint dirCount, dirDirection, dirColor, localCount, localPositionRange, localColor, localSpot;
-        GLint textured, texture, halfExtent;
-    } u_{};
 };
 
 }  // namespace engine::gl

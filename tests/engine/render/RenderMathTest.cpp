@@ -4,6 +4,7 @@
 #include "engine/core/PrimitiveMesh.h"
 #include "engine/render/RenderMath.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/internal/CoarseMesh.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
@@ -106,4 +107,24 @@ TEST(FogTest, FadesLinearlyFromStartToEnd) {
     for (auto [distance, visible] : cases) EXPECT_FLOAT_EQ(FogVisibility(fog, distance), visible) << distance;
     fog.enabled = false;
     EXPECT_FLOAT_EQ(FogVisibility(fog, 100.f), 1.f);
+}
+
+TEST(CoarseMeshTest, FacesOutwardsAndKeepsTheSizeOfTheFullShape) {
+    for (const char* shape : {"sphere", "capsule", "cylinder"}) {
+        const MeshData& full = PrimitiveMesh(shape);
+        const MeshData coarse = gl::CoarseMesh(shape);
+        EXPECT_LT(coarse.indices.size(), full.indices.size() / 2) << shape;
+        Vec3 fullHi(0.f), coarseHi(0.f);
+        for (const Vec3& p : full.positions) fullHi = glm::max(fullHi, glm::abs(p));
+        for (const Vec3& p : coarse.positions) coarseHi = glm::max(coarseHi, glm::abs(p));
+        EXPECT_NEAR(coarseHi.y, fullHi.y, 1e-4f) << shape;
+        EXPECT_NEAR(std::max(coarseHi.x, coarseHi.z), std::max(fullHi.x, fullHi.z), 1e-4f) << shape;
+        for (size_t t = 0; t < coarse.indices.size(); t += 3) {
+            const uint32_t a = coarse.indices[t], b = coarse.indices[t + 1], c = coarse.indices[t + 2];
+            const Vec3 face = glm::cross(coarse.positions[b] - coarse.positions[a], coarse.positions[c] - coarse.positions[a]);
+            if (glm::length(face) < 1e-6f) continue;  // the slivers at a pole
+            const Vec3 outward = coarse.normals[a] + coarse.normals[b] + coarse.normals[c];
+            EXPECT_GT(glm::dot(face, outward), 0.f) << shape << " triangle " << t / 3;
+        }
+    }
 }
