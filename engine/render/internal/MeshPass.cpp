@@ -4,10 +4,14 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine::gl {
 namespace {
+
+// Instances per hand-over to the driver (see Draw); much smaller and the flushes cost more than they save.
+constexpr uint32_t kBatch = 512;
 
 constexpr const char* kShapeNames[kShapeCount] = {"box", "sphere", "capsule", "cylinder", "plane"};
 
@@ -229,13 +233,19 @@ void MeshPass::Draw(const PassView& view, const LightSet& lights, const std::vec
         }
         const Shape& s = shapes_[static_cast<size_t>(item.mesh)];
         glBindVertexArray(s.vao.id);
-        BindInstanceAttributes(item.first);
         if (item.texture) {
             glUniform3fv(screen_.halfExtent, 1, glm::value_ptr(s.halfExtent));
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, item.texture);
         }
-        glDrawElementsInstanced(GL_TRIANGLES, s.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(item.count));
+        // In batches, each handed to the driver at once: a software rasteriser then
+        // fills pixels of one batch on its threads while this one prepares the next.
+        for (uint32_t done = 0; done < item.count; done += kBatch) {
+            BindInstanceAttributes(item.first + done);
+            const uint32_t n = std::min(kBatch, item.count - done);
+            glDrawElementsInstanced(GL_TRIANGLES, s.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(n));
+            glFlush();
+        }
     }
     glBindVertexArray(0);
 }
