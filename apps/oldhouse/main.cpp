@@ -1,5 +1,6 @@
-// The game executable. Until the window exists it runs the world headless; the
-// same loop serves scripted and scenario runs.
+// The game executable: a window and the real loop, or, with --headless, the
+// world at fixed 1/60 s frames for scripted and scenario runs.
+#include "Desktop.h"
 #include "engine/app/Application.h"
 #include "engine/app/SystemLanguage.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,8 @@ struct Options {
     std::string device = "desktop";
     std::string content;
     std::string logLevel = "info";
+    oldhouse::DesktopOptions desktop;
+    std::string vsync = "on";
 };
 
 int Fail(const std::string& line) {
@@ -63,6 +66,12 @@ int main(int argc, char** argv) {
     app.add_option("--lang", o.lang, "Act as if the device language were this (English, Russian, German, ...)");
     app.add_option("--device", o.device, "Device kind: mobile (touch HUD) or desktop")->check(CLI::IsMember({"mobile", "desktop"}));
     app.add_option("--content", o.content, "Content folder (default: the source tree's content/)");
+    app.add_flag("--fullscreen", o.desktop.fullscreen, "Start fullscreen (F11 toggles)");
+    app.add_option("--vsync", o.vsync, "Vertical sync: on or off (default on)")->check(CLI::IsMember({"on", "off"}));
+    auto* shot = app.add_option("--screenshot", o.desktop.screenshot, "Run windowed at fixed 1/60 s frames, save the picture as PNG and exit");
+    app.add_option("--after", o.desktop.after, "With --screenshot: seconds of game time before the picture (default 0: the first frame)")
+        ->check(CLI::Range(0.0, 3600.0))->needs(shot);
+    shot->excludes("--headless");
     app.add_option("--log", o.logLevel, "Log level: debug, info, warning, error")->check(CLI::IsMember({"debug", "info", "warning", "error"}));
     try {
         app.parse(argc, argv);
@@ -95,7 +104,11 @@ int main(int argc, char** argv) {
         return Fail("unknown scene \"" + scene + "\" (no file " + run.world().ScenePath(scene).string() + ")");
     if (auto error = run.LoadScene(scene)) return Fail(*error);
 
-    if (!o.headless) std::fprintf(stderr, "oldhouse: no window yet; running headless\n");
+    if (!o.headless) {
+        run.world().SetRecordTemplates(false);  // a long play must not keep a record of every template
+        o.desktop.vsync = o.vsync == "on";
+        return oldhouse::Desktop(run.world(), o.desktop).Run();
+    }
     run.Step(o.frames < 0 ? 600 : o.frames);
 
     std::printf("%s\n", run.SummaryLine().c_str());
