@@ -1,3 +1,4 @@
+#include "engine/render/RenderTarget.h"
 #include "engine/audio/Mixer.h"
 
 #include "engine/audio/AudioListener.h"
@@ -106,7 +107,7 @@ Mixer::Ears Mixer::FindEars() {
             return {l.transform().position(), l.transform().right()};
     }
     // No ears of their own: hear from wherever the view is.
-    if (const Camera* c = Camera::Current(world_)) return {c->transform().position(), c->transform().right()};
+    if (const Camera* c = ScreenCamera(world_)) return {c->transform().position(), c->transform().right()};
     return {};
 }
 

@@ -17,8 +17,8 @@ std::optional<std::string> Camera::Validate() const {
 }
 
 Mat4 Camera::ViewMatrix() const {
-    // Our cameras look along +Z; GL's view space looks along -Z, so turn half round about Y.
-    const Mat4 flip = glm::scale(Mat4(1.f), Vec3(-1.f, 1.f, -1.f));
+    // Our cameras look along +Z with +X to the right; GL's view space looks along -Z: mirror Z only.
+    const Mat4 flip = glm::scale(Mat4(1.f), Vec3(1.f, 1.f, -1.f));
     const Mat4 pose = glm::translate(Mat4(1.f), transform().position()) * glm::mat4_cast(transform().rotation());
     return flip * glm::inverse(pose);
 }

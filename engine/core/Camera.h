@@ -1,7 +1,8 @@
 #pragma once
-// A viewpoint. Of all enabled cameras on active objects the one with the
-// highest depth draws the world and turns screen points into rays, so a death
-// camera or a cabinet camera takes over the view just by being switched on.
+// A viewpoint. Of all enabled cameras on active objects that draw to the
+// screen, the one with the highest depth draws the world and turns screen
+// points into rays, so a death camera or a cabinet camera takes over the view
+// just by being switched on.
 // Screen points are in pixels from the bottom-left corner.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -35,7 +36,8 @@ public:
     // Pixels from the bottom-left, and the distance in front of the camera (negative: behind).
     Vec3 WorldToScreenPoint(const Vec3& world, const Vec2& screenSize) const;
 
-    // The camera that draws: enabled, on an active object, highest depth (first created wins a tie).
+    // Enabled, on an active object, highest depth (first created wins a tie),
+    // monitor cameras included; the screen's camera is ScreenCamera (render/RenderTarget.h).
     static Camera* Current(const World& world);
     // The first enabled camera tagged "MainCamera".
     static Camera* Main(const World& world);

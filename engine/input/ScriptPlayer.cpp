@@ -1,3 +1,4 @@
+#include "engine/render/RenderTarget.h"
 #include "engine/input/ScriptPlayer.h"
 
 #include "engine/core/Camera.h"
@@ -78,7 +79,7 @@ void ScriptPlayer::Tap(const ScriptEvent& e, Input& input, World& world) {
     };
     const GameObject* target = world.Find(e.object);
     if (!target) return fail("no active object of that name");
-    const Camera* camera = Camera::Current(world);
+    const Camera* camera = ScreenCamera(world);
     if (!camera) return fail("no camera is drawing");
     const Vec3 p = camera->WorldToScreenPoint(target->transform().position(), input.screenSize());
     if (p.z <= 0.f) return fail("the object is behind the camera");

@@ -1,3 +1,4 @@
+#include "engine/render/RenderTarget.h"
 #include "engine/physics/Physics.h"
 
 #include "engine/core/Behaviour.h"
@@ -217,7 +218,7 @@ void Physics::DeliverContacts(World&) {
 bool Physics::HandlePointer(World& world, const PointerEvent& e) {
     auto& pressed = impl_->pressed;
     if (e.kind == PointerEvent::Kind::Press) {
-        Camera* camera = Camera::Current(world);
+        Camera* camera = ScreenCamera(world);
         if (!camera) return false;
         auto* router = world.system<PointerRouter>();
         const Ray ray = camera->ScreenPointToRay(e.screen, router ? router->screenSize : Vec2(1280.f, 720.f));

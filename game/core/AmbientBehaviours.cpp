@@ -4,10 +4,24 @@
 #include "engine/core/Primitives.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistration.h"
+#include "engine/render/Light.h"
+
+#include <cmath>
 
 namespace game {
 
+OLDHOUSE_REGISTER(LightChange)
 OLDHOUSE_REGISTER(soundbg)
+
+void LightChange::Update() {
+    // A triangle wave over the running time: up from 0 to 4 in 4 s, down again in the next 4.
+    const double phase = std::fmod(time().time, 8.0);
+    const float wave = static_cast<float>(phase <= 4.0 ? phase : 8.0 - phase);
+    const float t = engine::Clamp01(wave);
+    const float grey = 0.5f - 0.5f * t;
+    lerpedColor = engine::Color(grey, grey, grey, 1.f);
+    if (auto* light = gameObject().GetComponent<engine::Light>()) light->color = lerpedColor;
+}
 
 void soundbg::Start() {
     TimerLeft = static_cast<float>(time().time);

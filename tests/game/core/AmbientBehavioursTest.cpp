@@ -1,5 +1,6 @@
 // The scare-sound zone: never in a scene's first 30 s, then at most every 30 s.
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Light.h"
 #include "engine/testing/Harness.h"
 #include "game/core/AmbientBehaviours.h"
 
@@ -60,6 +61,22 @@ TEST_P(SoundZone, QuietForThirtySecondsThenOncePerThirty) {
 INSTANTIATE_TEST_SUITE_P(Chapters, SoundZone,
                          ::testing::Values(Zone{2, "Sound/SoundLes1", "Sound/SoundLes2"},
                                            Zone{1, "Sound/SoundSkrip1", "Sound/SoundSkrip2"}, Zone{3, nullptr, nullptr}));
+
+TEST(LightChange, FadesToBlackAndBackEveryEightSeconds) {
+    engine::Harness h;
+    ASSERT_FALSE(h.LoadSceneJson(R"({"objects": [{"name": "Bulb", "components": [{"type": "Light"}, {"type": "LightChange"}]}]})"));
+    auto& light = *h.Find("Bulb")->GetComponent<engine::Light>();
+    struct Sample {
+        double at;
+        float grey;
+    };
+    // Half grey half a second in, black through the middle, back up at the end of the cycle.
+    for (const Sample s : {Sample{0.5, 0.25f}, Sample{2.0, 0.f}, Sample{7.5, 0.25f}, Sample{8.25, 0.375f}}) {
+        h.StepSeconds(s.at - h.world().time().time);
+        EXPECT_NEAR(light.color.r, s.grey, 0.02f) << s.at;
+        EXPECT_FLOAT_EQ(light.color.a, 1.f);
+    }
+}
 
 }  // namespace
 }  // namespace game
