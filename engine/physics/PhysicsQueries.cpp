@@ -10,7 +10,10 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+
+#include <xmmintrin.h>
 
 namespace engine {
 namespace {
@@ -19,19 +22,26 @@ constexpr float kNoHit = std::numeric_limits<float>::infinity();
 
 struct RayIn {
     Vec3 o, d, inv;
-    int sign[3];  // 1 where the ray runs towards minus
     float maxT;
+    __m128 o4, inv4, xyzMask, wInf;  // the same, four-wide, for the box tests
 };
 
-// Entry distance into an axis-aligned box, or kNoHit. Branch-free: the near
-// and far planes are picked by the ray's signs, as the walk does this a lot.
+// Entry distance into an axis-aligned box, or kNoHit. The walk does this for
+// every node it opens, so it is four-wide and branch-free; the fourth lane is
+// kept neutral.
 inline float SlabEntry(const RayIn& r, const btVector3& mn, const btVector3& mx, float limit) {
-    const btVector3* b[2] = {&mn, &mx};
-    const float nx = ((*b[r.sign[0]])[0] - r.o.x) * r.inv.x, fx = ((*b[1 - r.sign[0]])[0] - r.o.x) * r.inv.x;
-    const float ny = ((*b[r.sign[1]])[1] - r.o.y) * r.inv.y, fy = ((*b[1 - r.sign[1]])[1] - r.o.y) * r.inv.y;
-    const float nz = ((*b[r.sign[2]])[2] - r.o.z) * r.inv.z, fz = ((*b[1 - r.sign[2]])[2] - r.o.z) * r.inv.z;
-    const float t0 = std::max(std::max(nx, ny), std::max(nz, 0.f));
-    const float t1 = std::min(std::min(fx, fy), std::min(fz, limit));
+    const __m128 lo = _mm_loadu_ps(mn.m_floats), hi = _mm_loadu_ps(mx.m_floats);
+    const __m128 a = _mm_mul_ps(_mm_sub_ps(lo, r.o4), r.inv4);
+    const __m128 b = _mm_mul_ps(_mm_sub_ps(hi, r.o4), r.inv4);
+    // Lane w: near 0, far +inf, whatever the box holds there.
+    const __m128 near4 = _mm_and_ps(_mm_min_ps(a, b), r.xyzMask);
+    const __m128 far4 = _mm_or_ps(_mm_and_ps(_mm_max_ps(a, b), r.xyzMask), r.wInf);
+    __m128 n = _mm_max_ps(near4, _mm_shuffle_ps(near4, near4, _MM_SHUFFLE(2, 3, 0, 1)));
+    n = _mm_max_ps(n, _mm_shuffle_ps(n, n, _MM_SHUFFLE(1, 0, 3, 2)));
+    __m128 f = _mm_min_ps(far4, _mm_shuffle_ps(far4, far4, _MM_SHUFFLE(2, 3, 0, 1)));
+    f = _mm_min_ps(f, _mm_shuffle_ps(f, f, _MM_SHUFFLE(1, 0, 3, 2)));
+    const float t0 = std::max(_mm_cvtss_f32(n), 0.f);
+    const float t1 = std::min(_mm_cvtss_f32(f), limit);
     return t0 <= t1 ? t0 : kNoHit;
 }
 
@@ -226,10 +236,13 @@ RayIn MakeRay(const Vec3& origin, const Vec3& direction, float maxDistance) {
     r.o = origin;
     const float len = glm::length(direction);
     r.d = len > 0.f ? direction / len : Vec3(0.f, 0.f, 1.f);
-    for (int a = 0; a < 3; ++a) {
+    for (int a = 0; a < 3; ++a)
         r.inv[a] = std::abs(r.d[a]) > 1e-12f ? 1.f / r.d[a] : (std::signbit(r.d[a]) ? -1e30f : 1e30f);
-        r.sign[a] = r.inv[a] < 0.f ? 1 : 0;
-    }
+    r.o4 = _mm_setr_ps(r.o.x, r.o.y, r.o.z, 0.f);
+    r.inv4 = _mm_setr_ps(r.inv.x, r.inv.y, r.inv.z, 0.f);
+    const float all = std::bit_cast<float>(~0u);
+    r.xyzMask = _mm_setr_ps(all, all, all, 0.f);
+    r.wInf = _mm_setr_ps(0.f, 0.f, 0.f, kNoHit);
     r.maxT = maxDistance;
     return r;
 }
