@@ -1,6 +1,7 @@
 #include "engine/ui/SpriteCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Resources.h"
 
 // Private to this file, so another user of stb_image elsewhere cannot clash.
 #define STB_IMAGE_STATIC
@@ -21,6 +22,11 @@ namespace engine {
 const Bitmap* SpriteCache::Get(const std::string& path) {
     auto it = bitmaps_.find(path);
     if (it != bitmaps_.end()) return it->second.get();
+    if (!Resources::IsSafeResourcePath(path)) {
+        // A picture named in data stays inside the content folder.
+        Log::Warning("UI: picture \"" + path + "\" is not a path inside content/; drawing a plain rectangle");
+        return bitmaps_.emplace(path, nullptr).first->second.get();
+    }
     const std::filesystem::path file = root_ / path;
     int w = 0, h = 0, channels = 0;
     std::unique_ptr<Bitmap> bitmap;

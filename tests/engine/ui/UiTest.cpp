@@ -256,16 +256,18 @@ TEST(UiData, BadFieldsAreNamedWhenTheSceneLoads) {
     }
 }
 
-TEST(UiData, AMissingPictureDrawsAPlainRectangle) {
-    testsupport::LogCapture log;
-    Harness h;
-    ASSERT_EQ(h.LoadSceneJson(R"({ "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
-        { "name": "Pic", "components": [ { "type": "Image", "sprite": "UI/nothing-here.png" } ] } ] } ] })"),
-              std::nullopt);
-    h.Step();
-    const auto& quads = h.world().system<UiSystem>()->quads();
-    ASSERT_EQ(quads.size(), 1u);
-    EXPECT_EQ(quads[0].bitmap, nullptr);
-    ASSERT_EQ(log.warnings.size(), 1u);
-    EXPECT_NE(log.warnings[0].find("UI/nothing-here.png"), std::string::npos);
+TEST(UiData, AMissingOrOutsidePictureDrawsAPlainRectangle) {
+    for (const char* sprite : {"UI/nothing-here.png", "../../../etc/hostname"}) {
+        testsupport::LogCapture log;
+        Harness h;
+        ASSERT_EQ(h.LoadSceneJson(std::string(R"({ "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+            { "name": "Pic", "components": [ { "type": "Image", "sprite": ")") + sprite + R"(" } ] } ] } ] })"),
+                  std::nullopt);
+        h.Step();
+        const auto& quads = h.world().system<UiSystem>()->quads();
+        ASSERT_EQ(quads.size(), 1u);
+        EXPECT_EQ(quads[0].bitmap, nullptr) << sprite;
+        ASSERT_EQ(log.warnings.size(), 1u) << sprite;
+        EXPECT_NE(log.warnings[0].find(sprite), std::string::npos);
+    }
 }
