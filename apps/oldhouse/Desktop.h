@@ -1,7 +1,8 @@
 #pragma once
 // The windowed run: opens the window, adds the renderer to the world and runs
-// the real loop (events, steady-clock frames, draw, swap) until the window is
-// closed, or, for a screenshot run, for a fixed stretch of game time.
+// the real loop (events into the input system, steady-clock frames, draw, swap,
+// frame pacing) until the window is closed or the game quits, or, for a
+// screenshot run, for a fixed stretch of game time.
 #include <functional>
 #include <string>
 
@@ -15,21 +16,21 @@ namespace oldhouse {
 
 struct DesktopOptions {
     bool fullscreen = false;
-    bool vsync = true;
     std::string screenshot;  // set: run `after` seconds at fixed 1/60 s frames, save, quit
     double after = 0.0;
 };
 
 class Desktop {
 public:
-    // Sees every window event after the loop has looked at it (quit, resize, F11);
-    // the input system plugs in here.
+    // Sees every window event after the loop and the input system have (quit,
+    // resize, F11, keys); for tools that want the raw events as well.
     using EventHook = std::function<void(const SDL_Event&)>;
 
     Desktop(engine::World& world, DesktopOptions options) : world_(world), options_(std::move(options)) {}
     void SetEventHook(EventHook hook) { hook_ = std::move(hook); }
 
     // The process exit code: 0, or 2 when there is no window, no GL or no screenshot.
+    // Vertical sync and the frame-rate cap follow engine::Application, also while running.
     int Run();
 
 private:

@@ -4,6 +4,8 @@
 #include "engine/app/Application.h"
 #include "engine/app/SystemLanguage.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptPlayer.h"
 #include "engine/testing/Harness.h"
 #include "game/core/VariblesGlobal.h"
 
@@ -31,6 +33,7 @@ struct Options {
     std::string device = "desktop";
     std::string content;
     std::string logLevel = "info";
+    std::string script;
     oldhouse::DesktopOptions desktop;
     std::string vsync = "on";
 };
@@ -65,6 +68,7 @@ int main(int argc, char** argv) {
     app.add_option("--dump", o.dump, "At the end, write the scene, the shared records and every object as JSON");
     app.add_option("--lang", o.lang, "Act as if the device language were this (English, Russian, German, ...)");
     app.add_option("--device", o.device, "Device kind: mobile (touch HUD) or desktop")->check(CLI::IsMember({"mobile", "desktop"}));
+    app.add_option("--script", o.script, "Play this input script (see docs/scripted-input.md)");
     app.add_option("--content", o.content, "Content folder (default: the source tree's content/)");
     app.add_flag("--fullscreen", o.desktop.fullscreen, "Start fullscreen (F11 toggles)");
     app.add_option("--vsync", o.vsync, "Vertical sync: on or off (default on)")->check(CLI::IsMember({"on", "off"}));
@@ -90,10 +94,18 @@ int main(int argc, char** argv) {
     }
     game::VariblesGlobal::_Device = o.device;
 
+    // Declared before the world it feeds, so it outlives it.
+    engine::ScriptPlayer script;
+    if (!o.script.empty())
+        if (auto error = script.LoadScript(o.script)) return Fail(*error);
+
     engine::HarnessOptions ho;
     ho.seed = o.seed ? *o.seed : engine::Random::ClockSeed();
     if (!o.content.empty()) ho.contentRoot = o.content;
     engine::Harness run(ho);
+    auto& input = *run.world().system<engine::Input>();
+    input.SetMobileDevice(o.device == "mobile");
+    if (!o.script.empty()) input.AddFeeder(&script);
 
     std::string scene = o.scene.empty() ? kFirstScene : o.scene;
     if (o.scene.empty() && !std::filesystem::exists(run.world().ScenePath(scene))) {
@@ -106,7 +118,7 @@ int main(int argc, char** argv) {
 
     if (!o.headless) {
         run.world().SetRecordTemplates(false);  // a long play must not keep a record of every template
-        o.desktop.vsync = o.vsync == "on";
+        engine::Application::vSyncCount = o.vsync == "on" ? 1 : 0;
         return oldhouse::Desktop(run.world(), o.desktop).Run();
     }
     run.Step(o.frames < 0 ? 600 : o.frames);

@@ -1,9 +1,9 @@
-#include "engine/render/RenderTarget.h"
 #include "engine/input/ScriptPlayer.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderTarget.h"  // ScreenCamera: taps aim through the camera the screen shows
 
 #include <fstream>
 #include <sstream>

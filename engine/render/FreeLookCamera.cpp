@@ -1,8 +1,9 @@
 #include "engine/render/FreeLookCamera.h"
 
 #include "engine/core/TypeRegistration.h"
-
-#include <SDL.h>
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -24,21 +25,36 @@ void FreeLookCamera::Look(float dx, float dy) {
     transform().SetEulerAngles({pitch_, yaw_, 0.f});
 }
 
-void FreeLookCamera::Update() {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;  // headless: no devices to read
-    int dx = 0, dy = 0;
-    const Uint32 buttons = SDL_GetRelativeMouseState(&dx, &dy);
-    if ((buttons & SDL_BUTTON_RMASK) || SDL_GetRelativeMouseMode()) Look(static_cast<float>(dx), static_cast<float>(dy));
+void FreeLookCamera::LockOrFreeCursor() {
+    Input& input = *world().system<Input>();
+    // On a phone layout the left button plays a finger on the sticks; it must not grab the mouse.
+    if (input.mobileDevice()) return;
+    if (input.GetKeyDown(Key::Escape)) {
+        input.SetCursorLocked(false);
+    } else if (!input.cursorLocked() && input.GetMouseButtonDown(0)) {
+        // A click on the HUD is the HUD's: the cursor stays free to reach the next button.
+        const auto* ui = world().system<UiSystem>();
+        if (!ui || !ui->IsPointerOverUi(input.mousePosition())) input.SetCursorLocked(true);
+    }
+}
 
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    auto axisOf = [&](SDL_Scancode plus, SDL_Scancode minus) {
-        return static_cast<float>(keys[plus]) - static_cast<float>(keys[minus]);
+void FreeLookCamera::Update() {
+    auto* input = world().system<Input>();
+    if (!input) return;
+    LockOrFreeCursor();
+    if (input->cursorLocked() || input->GetMouseButton(1)) {
+        // The axes are the mouse's pixels scaled (and the right stick); back to pixels, +Y down.
+        const float perPixel = Input::kMouseAxisPerPixel;
+        Look(input->GetAxisRaw("Mouse X") / perPixel, -input->GetAxisRaw("Mouse Y") / perPixel);
+    }
+
+    auto axisOf = [&](Key plus, Key minus) {
+        return static_cast<float>(input->GetKey(plus)) - static_cast<float>(input->GetKey(minus));
     };
-    const Vec3 move = transform().forward() * axisOf(SDL_SCANCODE_W, SDL_SCANCODE_S) +
-                      transform().right() * axisOf(SDL_SCANCODE_D, SDL_SCANCODE_A) +
-                      axis::Up * axisOf(SDL_SCANCODE_SPACE, SDL_SCANCODE_C);
+    const Vec3 move = transform().forward() * axisOf(Key::W, Key::S) + transform().right() * axisOf(Key::D, Key::A) +
+                      axis::Up * axisOf(Key::Space, Key::C);
     if (glm::dot(move, move) < 1e-6f) return;
-    const bool fast = keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT];
+    const bool fast = input->GetKey(Key::LeftShift) || input->GetKey(Key::RightShift);
     // Real time, so the camera still flies while the game is paused.
     const float step = speed * (fast ? fastFactor : 1.f) * time().unscaledDeltaTime;
     transform().Translate(glm::normalize(move) * step, Space::World);

@@ -1,8 +1,8 @@
 #pragma once
-// A developer's flying camera for greybox scenes: hold the right mouse button
-// (or lock the cursor) to look, W/A/S/D to move, Space and C to rise and sink,
-// Shift to hurry. It reads the desktop keyboard and mouse directly until the
-// input system offers the same; in a run without a window it stays still.
+// A developer's flying camera for greybox scenes: W/A/S/D to move, Space and C
+// to rise and sink, Shift to hurry; the mouse looks while the cursor is locked
+// (a click into the world locks it, Escape frees it) or while the right button
+// is held. It reads engine::Input, so a scripted run flies it just the same.
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -18,12 +18,14 @@ public:
     void Start() override;
     void Update() override;
 
-    // Turns and clamps; kept apart from the devices so it can be tested.
+    // Turns and clamps, by pixels of travel (+Y down); kept apart from the devices so it can be tested.
     void Look(float dxPixels, float dyPixels);
     float yaw() const { return yaw_; }
     float pitch() const { return pitch_; }
 
 private:
+    void LockOrFreeCursor();
+
     float yaw_ = 0.f;
     float pitch_ = 0.f;  // positive looks down
 };

@@ -1,10 +1,12 @@
 #include "engine/render/Light.h"
 
+#include "engine/core/Operations.h"
 #include "engine/core/TypeRegistration.h"
 
 namespace engine {
 
 OLDHOUSE_REGISTER(Light)
+OLDHOUSE_OPERATION(Light, Toggle)
 
 std::optional<std::string> Light::Validate() const {
     if (lightType != "directional" && lightType != "point" && lightType != "spot")

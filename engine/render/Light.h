@@ -27,6 +27,8 @@ public:
     std::optional<std::string> Validate() const override;
 
     Kind kind() const;
+    // Switches the light off or on again; a wall switch's button calls it by name.
+    void Toggle() { SetEnabled(!enabled()); }
 };
 
 }  // namespace engine

@@ -10,9 +10,12 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Window.h"
+#include "engine/render/internal/BitmapTextures.h"
 #include "engine/render/internal/MeshPass.h"
 #include "engine/render/internal/QuadPass.h"
 #include "engine/render/internal/TargetTextures.h"
+#include "engine/render/internal/TextPass.h"
+#include "engine/text/TextMesh.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -51,6 +54,8 @@ enum class Layer { World, Fps };
 struct Renderer::State {
     gl::MeshPass mesh;
     gl::QuadPass quads;
+    gl::TextPass text;
+    gl::BitmapTextures bitmaps;  // UI pictures and glyph pages, for the quad and text passes
     gl::TargetTextures targets;
     std::vector<QuadSource*> sources;
     FrameStats stats;
@@ -71,7 +76,7 @@ struct Renderer::State {
 
     void Gather(const World& world);
     gl::LightSet LightsFor(const Vec3& eye);
-    void DrawView(const World& world, const Camera& camera, float aspect, Layer layer, const std::string* target);
+    void DrawView(const gl::PassView& view, Layer layer, const std::string* target);
     void DrawCamera(const World& world, const Camera& camera, Vec2 size, const std::string* target);
 };
 
@@ -79,6 +84,7 @@ void Renderer::State::Gather(const World& world) {
     drawables.clear();
     localLights.clear();
     directional = {};
+    text.Clear();
     fpsLayer = Layers::NameToLayer("FPS");
     for (GameObject* go : world.objects()) {
         if (!go->activeInHierarchy() || go->IsDestroying()) continue;
@@ -100,6 +106,8 @@ void Renderer::State::Gather(const World& world) {
                 drawables.push_back(d);
             }
         }
+        if (auto* sign = go->GetComponent<TextMesh>(); sign && sign->enabled() && !sign->text.empty())
+            text.Add(*sign, go->transform().localToWorld());
         if (auto* light = go->GetComponent<Light>(); light && light->enabled()) {
             const Vec3 color = Vec3(light->color) * light->intensity;
             const Vec3 forward = go->transform().forward();
@@ -142,8 +150,9 @@ gl::LightSet Renderer::State::LightsFor(const Vec3& eye) {
     return set;
 }
 
-void Renderer::State::DrawView(const World& world, const Camera& camera, float aspect, Layer layer,
-                               const std::string* target) {
+namespace {
+
+gl::PassView ViewOf(const World& world, const Camera& camera, float aspect) {
     gl::PassView view;
     view.viewProjection = ViewProjection(camera, aspect);
     view.eye = camera.transform().position();
@@ -153,6 +162,12 @@ void Renderer::State::DrawView(const World& world, const Camera& camera, float a
     } else {
         view.ambient = RenderSettings::kDefaultAmbient;
     }
+    return view;
+}
+
+}  // namespace
+
+void Renderer::State::DrawView(const gl::PassView& view, Layer layer, const std::string* target) {
     const Frustum frustum(view.viewProjection);
 
     for (auto& b : buckets) b.clear();
@@ -210,12 +225,13 @@ void Renderer::State::DrawCamera(const World& world, const Camera& camera, Vec2 
     const Color& bg = camera.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const float aspect = size.x / std::max(size.y, 1.f);
-    DrawView(world, camera, aspect, Layer::World, target);
+    const gl::PassView view = ViewOf(world, camera, size.x / std::max(size.y, 1.f));
+    DrawView(view, Layer::World, target);
+    text.Draw(view, bitmaps);  // over the opaque world it stands in
     if (target) return;  // held items belong to the player's eye, not to monitors
     // Held items are drawn over everything so they never sink into a wall.
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawView(world, camera, aspect, Layer::Fps, nullptr);
+    DrawView(view, Layer::Fps, nullptr);
 }
 
 // ---------------------------------------------------------------- the system
@@ -224,6 +240,7 @@ std::unique_ptr<Renderer> Renderer::Create(Window& window, std::string& error) {
     auto state = std::make_unique<State>();
     if (auto e = state->mesh.Init()) error = *e;
     else if (auto q = state->quads.Init()) error = *q;
+    else if (auto t = state->text.Init()) error = *t;
     if (!error.empty()) return nullptr;
     return std::unique_ptr<Renderer>(new Renderer(window, std::move(state)));
 }
@@ -276,7 +293,9 @@ void Renderer::Draw(World& world) {
 
     s.quadList.clear();
     for (QuadSource* source : s.sources) source->CollectQuads(size, s.quadList);
-    s.quads.Draw(s.quadList, size);
+    s.quads.Draw(s.quadList, size, s.bitmaps);
+    s.stats.glyphs = static_cast<int>(s.text.glyphCount());
+    s.bitmaps.EndFrame();
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a world into the window: every active MeshRenderer lit by the scene's
-// lights with ambient and fog from RenderSettings, monitor cameras into their
-// textures, the "FPS" layer (held items) over the world, and last the 2D layers.
+// lights with ambient and fog from RenderSettings, every TextMesh as glyphs in
+// the world, monitor cameras into their textures, the "FPS" layer (held items)
+// over the world, and last the 2D layers.
 //
 // Not a standard system: only a world with a window has one. The desktop loop
 // adds it with world.AddSystem and the world calls Draw in the draw phase.
@@ -24,7 +25,8 @@ public:
 
     void Draw(World& world) override;
 
-    // Sources draw in ascending quad order over the world; a source must be removed before it dies.
+    // Quads of all sources draw over the world in ascending order; equal orders keep
+    // the order the sources were added and listed them in. A source must be removed before it dies.
     void AddQuadSource(QuadSource* source);
     void RemoveQuadSource(QuadSource* source);
 
@@ -34,6 +36,7 @@ public:
     struct FrameStats {
         int objects = 0;    // mesh instances drawn, over all cameras
         int drawCalls = 0;  // instanced mesh draws, over all cameras
+        int glyphs = 0;     // of world-space text, drawn by each camera
     };
     const FrameStats& lastFrame() const;
 

@@ -6,6 +6,7 @@
 #include "engine/render/Quad2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/text/TextMesh.h"
 #include "engine/testing/Harness.h"
 
 #include <epoxy/gl.h>
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 using namespace engine;
 
@@ -67,6 +69,34 @@ protected:
         return {p[0], p[1], p[2]};
     }
     static Rgb Centre() { return Pixel(160, 90); }
+    // Where the frame is mostly green (text drawn in green over a dark or red background).
+    struct GreenMass {
+        int count = 0;
+        Vec2 centre{0.f};  // of the green pixels
+        Vec2 boxCentre{0.f};  // of their bounding box
+    };
+    static GreenMass Green() {
+        std::vector<uint8_t> p(320 * 180 * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, 320, 180, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+        GreenMass m;
+        Vec2 sum{0.f}, lo{1e9f}, hi{-1e9f};
+        for (int y = 0; y < 180; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const uint8_t* c = &p[static_cast<size_t>((y * 320 + x) * 4)];
+                if (c[1] < 128 || c[1] < c[0] + 64) continue;
+                ++m.count;
+                sum += Vec2(x, y);
+                lo = glm::min(lo, Vec2(x, y));
+                hi = glm::max(hi, Vec2(x, y));
+            }
+        if (m.count) {
+            m.centre = sum / static_cast<float>(m.count);
+            m.boxCentre = (lo + hi) * 0.5f;
+        }
+        return m;
+    }
 
     Harness h_;
     static Window* window_;
@@ -120,6 +150,57 @@ TEST_F(RenderPixelsTest, QuadsDrawByOrderBlendAndFollowTheirBitmaps) {
     Redraw();
     ExpectNear(Pixel(220, 20), {255, 255, 0});  // a new version goes up again
     renderer_->RemoveQuadSource(&source);
+}
+
+TEST_F(RenderPixelsTest, QuadsOfEqualOrderKeepTheOrderTheyCameIn) {
+    // Two sources, each with two quads at one order: the later quad, and the later source, in front.
+    TestQuads first, second;
+    Quad2D red{{0, 0}, {100, 100}};
+    red.color = {1, 0, 0, 1};
+    Quad2D green = red;
+    green.color = {0, 1, 0, 1};
+    Quad2D blue{{50, 0}, {150, 100}};
+    blue.color = {0, 0, 1, 1};
+    first.quads = {red, green};
+    second.quads = {blue};
+    for (int i = 0; i < 40; ++i) first.quads.push_back(red), first.quads.push_back(green);  // enough to shuffle an unstable sort
+    renderer_->AddQuadSource(&first);
+    renderer_->AddQuadSource(&second);
+    Draw("");
+    ExpectNear(Pixel(20, 20), {0, 255, 0});
+    ExpectNear(Pixel(120, 20), {0, 0, 255});
+    ExpectNear(Pixel(70, 20), {0, 0, 255});
+    renderer_->RemoveQuadSource(&second);
+    renderer_->RemoveQuadSource(&first);
+}
+
+// A big green "L" (one em is 2 units) 5 m ahead, and what may stand in front of it.
+constexpr const char* kSign =
+    R"({ "name": "Sign", "position": [0, 0, 5], "components": [ { "type": "TextMesh", "text": "L", "fontSize": 20,
+         "characterSize": 1, "anchor": "MiddleCenter", "color": [0, 1, 0, 1] } ] })";
+
+TEST_F(RenderPixelsTest, TextStandsInTheWorldTheRightWayUpAndHidesBehindWalls) {
+    Draw(kSign);
+    const GreenMass sign = Green();
+    ASSERT_GT(sign.count, 200);
+    EXPECT_NEAR(sign.boxCentre.x, 160.f, 12.f);  // anchored at its middle on the object
+    EXPECT_NEAR(sign.boxCentre.y, 90.f, 20.f);
+    // An "L" is heavier left (the stem) and low (the foot): neither mirrored nor upside down.
+    EXPECT_LT(sign.centre.x, sign.boxCentre.x - 2.f);
+    EXPECT_LT(sign.centre.y, sign.boxCentre.y - 2.f);
+
+    // It blends over the wall behind it and disappears behind one in front of it.
+    Draw(std::string(kSign) + R"(, { "name": "Back", "position": [0, 0, 8], "scale": [20, 20, 0.2], "mesh": { "shape": "box", "color": [1, 0, 0, 1] } })");
+    EXPECT_NEAR(Green().count, sign.count, sign.count / 10);
+    Draw(std::string(kSign) + R"(, { "name": "Front", "position": [0, 0, 3], "scale": [20, 20, 0.2], "mesh": { "shape": "box", "color": [1, 0, 0, 1] } })");
+    EXPECT_EQ(Green().count, 0);
+
+    // Switched off, or emptied at run time, there is nothing to draw.
+    Draw(kSign);
+    h_.Find("Sign")->GetComponent<TextMesh>()->SetText("");
+    Redraw();
+    EXPECT_EQ(Green().count, 0);
+    EXPECT_EQ(renderer_->lastFrame().glyphs, 0);
 }
 
 TEST_F(RenderPixelsTest, HeldItemsOnTheFpsLayerShowThroughWalls) {

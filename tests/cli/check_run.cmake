@@ -1,6 +1,8 @@
 # Runs a command and checks its exit code and output.
 #   cmake -DCMD="prog;arg;..." -DEXPECT_CODE=2 -DEXPECT_OUTPUT=regex [-DEXPECT_LINES=1] -P check_run.cmake
 # With -DTWICE=1 the command runs twice and both outputs must be equal (determinism).
+# With -DDUMP=file -DDUMP_OBJECT=path -DDUMP_AXIS=0|1|2 -DDUMP_ABOVE=value the
+# command's --dump file must show that object's position above the value on that axis.
 # Arguments arrive joined with "|" so that ctest passes them through as one value.
 string(REPLACE "|" ";" CMD "${CMD}")
 execute_process(COMMAND ${CMD} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -18,6 +20,24 @@ if(DEFINED EXPECT_LINES)
   math(EXPR n "${n} + 1")
   if(NOT n EQUAL EXPECT_LINES)
     message(FATAL_ERROR "expected ${EXPECT_LINES} line(s), got ${n}:\n${all}")
+  endif()
+endif()
+if(DEFINED DUMP)
+  file(READ "${DUMP}" dump)
+  string(JSON count LENGTH "${dump}" objects)
+  math(EXPR last "${count} - 1")
+  set(found "")
+  foreach(i RANGE ${last})
+    string(JSON path GET "${dump}" objects ${i} path)
+    if(path STREQUAL DUMP_OBJECT)
+      string(JSON found GET "${dump}" objects ${i} position ${DUMP_AXIS})
+    endif()
+  endforeach()
+  if(found STREQUAL "")
+    message(FATAL_ERROR "no object \"${DUMP_OBJECT}\" in ${DUMP}")
+  endif()
+  if(NOT found GREATER DUMP_ABOVE)
+    message(FATAL_ERROR "\"${DUMP_OBJECT}\" is at ${found} on axis ${DUMP_AXIS}, expected above ${DUMP_ABOVE}")
   endif()
 endif()
 if(TWICE)

@@ -46,17 +46,7 @@ void main() {
 }
 )";
 
-// Shared by both surface programs: linear fog by distance from the eye.
-#define FOG_GLSL \
-    "uniform vec3 uEye;\n" \
-    "uniform vec3 uFog;\n" /* start, end, on (0 or 1) */ \
-    "uniform vec3 uFogColor;\n" \
-    "vec3 Fogged(vec3 c, vec3 world) {\n" \
-    "    if (uFog.z < 0.5) return c;\n" \
-    "    return mix(uFogColor, c, clamp((uFog.y - length(world - uEye)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0));\n" \
-    "}\n"
-
-const char* const kLitFragment = "#version 330 core\n" FOG_GLSL R"(
+const char* const kLitFragment = "#version 330 core\n" OLDHOUSE_FOG_GLSL R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -93,7 +83,7 @@ void main() {
 )";
 
 // A screen glows with its picture instead of being lit by the room.
-const char* const kScreenFragment = "#version 330 core\n" FOG_GLSL R"(
+const char* const kScreenFragment = "#version 330 core\n" OLDHOUSE_FOG_GLSL R"(
 in vec3 vWorld;
 in vec4 vColor;
 in vec3 vLocal;

@@ -47,6 +47,16 @@ struct LightSet {
     Vec4 localSpot[kMaxLocal];  // direction, cosine of the half cone; w < -1 for a point light
 };
 
+// Shared by the programs that draw in the world: linear fog by distance from the eye.
+#define OLDHOUSE_FOG_GLSL \
+    "uniform vec3 uEye;\n" \
+    "uniform vec3 uFog;\n" /* start, end, on (0 or 1) */ \
+    "uniform vec3 uFogColor;\n" \
+    "vec3 Fogged(vec3 c, vec3 world) {\n" \
+    "    if (uFog.z < 0.5) return c;\n" \
+    "    return mix(uFogColor, c, clamp((uFog.y - length(world - uEye)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0));\n" \
+    "}\n"
+
 struct PassView {
     Mat4 viewProjection{1.f};
     Vec3 eye{0.f};

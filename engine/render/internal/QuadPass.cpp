@@ -1,5 +1,7 @@
 #include "engine/render/internal/QuadPass.h"
 
+#include "engine/render/internal/BitmapTextures.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -28,23 +30,7 @@ uniform sampler2D uTexture;
 void main() { outColor = texture(uTexture, vUv) * vColor; }
 )";
 
-GLuint NewTexture() {
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return id;
-}
-
 }  // namespace
-
-QuadPass::~QuadPass() {
-    for (auto& [bitmap, t] : textures_) glDeleteTextures(1, &t.id);
-    if (white_) glDeleteTextures(1, &white_);
-}
 
 std::optional<std::string> QuadPass::Init() {
     if (auto error = program_.Build("quad", kVertex, kFragment)) return error;
@@ -60,92 +46,52 @@ std::optional<std::string> QuadPass::Init() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
-    // Plain rectangles sample one white texel, so every quad takes the same path.
-    white_ = NewTexture();
-    const uint8_t white[4] = {255, 255, 255, 255};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     return std::nullopt;
 }
 
-GLuint QuadPass::TextureFor(const Bitmap& bitmap) {
-    if (bitmap.width <= 0 || bitmap.height <= 0 ||
-        bitmap.rgba.size() < static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height) * 4)
-        return white_;  // an empty or short bitmap draws as a plain rectangle rather than reading past its pixels
-    Texture& t = textures_[&bitmap];
-    t.lastUsed = frame_;
-    const bool fresh = t.id == 0;
-    if (fresh) t.id = NewTexture();
-    if (fresh || t.version != bitmap.version || t.width != bitmap.width || t.height != bitmap.height) {
-        glBindTexture(GL_TEXTURE_2D, t.id);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        // Rows go up top row first, so uv (0,0) is the bitmap's top-left as the quads expect.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap.rgba.data());
-        t.version = bitmap.version;
-        t.width = bitmap.width;
-        t.height = bitmap.height;
+void QuadPass::Draw(const std::vector<Quad2D>& quads, const Vec2& screenSize, BitmapTextures& textures) {
+    if (quads.empty()) return;
+    order_.resize(quads.size());
+    for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    // Ties broken by position: a stable sort without std::stable_sort's scratch buffer every frame.
+    std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+        return quads[a].order != quads[b].order ? quads[a].order < quads[b].order : a < b;
+    });
+    vertexData_.clear();
+    for (uint32_t i : order_) {
+        const Quad2D& q = quads[i];
+        const Vertex v00{{q.min.x, q.min.y}, {q.uvMin.x, q.uvMax.y}, q.color};
+        const Vertex v10{{q.max.x, q.min.y}, {q.uvMax.x, q.uvMax.y}, q.color};
+        const Vertex v11{{q.max.x, q.max.y}, {q.uvMax.x, q.uvMin.y}, q.color};
+        const Vertex v01{{q.min.x, q.max.y}, {q.uvMin.x, q.uvMin.y}, q.color};
+        vertexData_.insert(vertexData_.end(), {v00, v10, v11, v00, v11, v01});
     }
-    return t.id;
-}
 
-void QuadPass::EvictUnused() {
-    // A bitmap not drawn this frame may be gone, and its address reused by a new one:
-    // forgetting it costs one upload when it comes back, never a stale picture.
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.lastUsed != frame_) {
-            glDeleteTextures(1, &it->second.id);
-            it = textures_.erase(it);
-        } else {
-            ++it;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_.Use();
+    glUniform2f(screenUniform_, std::max(screenSize.x, 1.f), std::max(screenSize.y, 1.f));
+    glUniform1i(textureUniform_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_.id);
+    Stream(GL_ARRAY_BUFFER, vertices_.id, vertexData_.size() * sizeof(Vertex), vertexData_.data());
+
+    // One draw per run of quads with the same picture, in their sorted order.
+    size_t runStart = 0;
+    GLuint runTexture = 0;
+    for (size_t k = 0; k <= order_.size(); ++k) {
+        const GLuint tex = k < order_.size() ? textures.TextureFor(quads[order_[k]].bitmap) : 0;
+        if (k == order_.size() || (k > runStart && tex != runTexture)) {
+            glBindTexture(GL_TEXTURE_2D, runTexture);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(runStart * 6), static_cast<GLsizei>((k - runStart) * 6));
+            runStart = k;
         }
+        runTexture = tex;
     }
-}
-
-void QuadPass::Draw(const std::vector<Quad2D>& quads, const Vec2& screenSize) {
-    ++frame_;
-    if (!quads.empty()) {
-        order_.resize(quads.size());
-        for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-        std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
-            return quads[a].order != quads[b].order ? quads[a].order < quads[b].order : a < b;
-        });
-        vertexData_.clear();
-        for (uint32_t i : order_) {
-            const Quad2D& q = quads[i];
-            const Vertex v00{{q.min.x, q.min.y}, {q.uvMin.x, q.uvMax.y}, q.color};
-            const Vertex v10{{q.max.x, q.min.y}, {q.uvMax.x, q.uvMax.y}, q.color};
-            const Vertex v11{{q.max.x, q.max.y}, {q.uvMax.x, q.uvMin.y}, q.color};
-            const Vertex v01{{q.min.x, q.max.y}, {q.uvMin.x, q.uvMin.y}, q.color};
-            vertexData_.insert(vertexData_.end(), {v00, v10, v11, v00, v11, v01});
-        }
-
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        program_.Use();
-        glUniform2f(screenUniform_, std::max(screenSize.x, 1.f), std::max(screenSize.y, 1.f));
-        glUniform1i(textureUniform_, 0);
-        glActiveTexture(GL_TEXTURE0);
-        glBindVertexArray(vao_.id);
-        Stream(GL_ARRAY_BUFFER, vertices_.id, vertexData_.size() * sizeof(Vertex), vertexData_.data());
-
-        // One draw per run of quads with the same picture, in their sorted order.
-        size_t runStart = 0;
-        GLuint runTexture = 0;
-        for (size_t k = 0; k <= order_.size(); ++k) {
-            const GLuint tex = k < order_.size() ? (quads[order_[k]].bitmap ? TextureFor(*quads[order_[k]].bitmap) : white_) : 0;
-            if (k == order_.size() || (k > runStart && tex != runTexture)) {
-                glBindTexture(GL_TEXTURE_2D, runTexture);
-                glDrawArrays(GL_TRIANGLES, static_cast<GLint>(runStart * 6), static_cast<GLsizei>((k - runStart) * 6));
-                runStart = k;
-            }
-            runTexture = tex;
-        }
-        glBindVertexArray(0);
-        glDisable(GL_BLEND);
-    }
-    EvictUnused();
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
 }
 
 }  // namespace engine::gl
