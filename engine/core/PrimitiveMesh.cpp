@@ -1,13 +1,15 @@
 #include "engine/core/PrimitiveMesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace engine {
 namespace {
 
-constexpr int kSegments = 24;  // around the Y axis
-constexpr int kRings = 12;     // pole to pole on a sphere
+// Enough for smooth shading at arm's length; software GL shades every vertex.
+constexpr int kSegments = 16;  // around the Y axis
+constexpr int kRings = 8;      // pole to pole on a sphere
 
 void AddQuad(MeshData& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
     const auto base = static_cast<uint32_t>(m.positions.size());
@@ -42,9 +44,9 @@ MeshData Plane() {
 
 // A sphere of radius r whose two hemispheres sit apart by `stretch` along Y:
 // stretch 0 is a sphere, 1 with r 0.5 the capsule.
-MeshData Rounded(float r, float stretch) {
+MeshData Rounded(float r, float stretch, int segments, int ringCount) {
     MeshData m;
-    const int rings = kRings + (kRings % 2);  // even, so the equator splits the halves
+    const int rings = ringCount + (ringCount % 2);  // even, so the equator splits the halves
     for (int i = 0; i <= rings; ++i) {
         const float phi = std::numbers::pi_v<float> * static_cast<float>(i) / rings;  // 0 at the top
         const float y = std::cos(phi), s = std::sin(phi);
@@ -52,30 +54,30 @@ MeshData Rounded(float r, float stretch) {
         const int copies = (stretch > 0.f && i == rings / 2) ? 2 : 1;
         for (int copy = 0; copy < copies; ++copy) {
             const float offset = (i < rings / 2 || (i == rings / 2 && copy == 0)) ? stretch * 0.5f : -stretch * 0.5f;
-            for (int j = 0; j <= kSegments; ++j) {
-                const float theta = 2.f * std::numbers::pi_v<float> * static_cast<float>(j) / kSegments;
+            for (int j = 0; j <= segments; ++j) {
+                const float theta = 2.f * std::numbers::pi_v<float> * static_cast<float>(j) / segments;
                 const Vec3 n{s * std::sin(theta), y, s * std::cos(theta)};
                 m.positions.push_back(n * r + Vec3{0, offset, 0});
                 m.normals.push_back(n);
             }
         }
     }
-    const auto rows = static_cast<uint32_t>(m.positions.size() / (kSegments + 1));
-    const uint32_t stride = kSegments + 1;
+    const auto stride = static_cast<uint32_t>(segments + 1);
+    const auto rows = static_cast<uint32_t>(m.positions.size() / stride);
     for (uint32_t i = 0; i + 1 < rows; ++i)
-        for (uint32_t j = 0; j < kSegments; ++j) {
+        for (uint32_t j = 0; j + 1 < stride; ++j) {
             const uint32_t a = i * stride + j, b = a + stride;
             m.indices.insert(m.indices.end(), {a, b, a + 1, a + 1, b, b + 1});
         }
     return m;
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(int segments) {
     MeshData m;
     const float r = 0.5f, h = 1.f;
-    for (int j = 0; j < kSegments; ++j) {
-        const float t0 = 2.f * std::numbers::pi_v<float> * static_cast<float>(j) / kSegments;
-        const float t1 = 2.f * std::numbers::pi_v<float> * static_cast<float>(j + 1) / kSegments;
+    for (int j = 0; j < segments; ++j) {
+        const float t0 = 2.f * std::numbers::pi_v<float> * static_cast<float>(j) / segments;
+        const float t1 = 2.f * std::numbers::pi_v<float> * static_cast<float>(j + 1) / segments;
         const Vec3 d0{std::sin(t0), 0, std::cos(t0)}, d1{std::sin(t1), 0, std::cos(t1)};
         const auto base = static_cast<uint32_t>(m.positions.size());
         for (Vec3 p : {d0 * r + Vec3{0, -h, 0}, d1 * r + Vec3{0, -h, 0}, d1 * r + Vec3{0, h, 0}, d0 * r + Vec3{0, h, 0}})
@@ -96,9 +98,20 @@ MeshData Cylinder() {
 
 }  // namespace
 
+MeshData BuildPrimitiveMesh(std::string_view shape, int segments, int rings) {
+    segments = std::max(segments, 3);
+    rings = std::max(rings, 2);
+    if (shape == "sphere") return Rounded(0.5f, 0.f, segments, rings);
+    if (shape == "capsule") return Rounded(0.5f, 1.f, segments, rings);
+    if (shape == "cylinder") return Cylinder(segments);
+    if (shape == "plane") return Plane();
+    return Box();
+}
+
 const MeshData& PrimitiveMesh(std::string_view shape) {
-    static const MeshData box = Box(), sphere = Rounded(0.5f, 0.f), capsule = Rounded(0.5f, 1.f),
-                          cylinder = Cylinder(), plane = Plane();
+    static const MeshData box = Box(), sphere = BuildPrimitiveMesh("sphere", kSegments, kRings),
+                          capsule = BuildPrimitiveMesh("capsule", kSegments, kRings),
+                          cylinder = BuildPrimitiveMesh("cylinder", kSegments, kRings), plane = Plane();
     if (shape == "sphere") return sphere;
     if (shape == "capsule") return capsule;
     if (shape == "cylinder") return cylinder;

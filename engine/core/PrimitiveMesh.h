@@ -22,5 +22,8 @@ struct MeshData {
 
 // The shared unit mesh of a shape; an unknown shape gives the box.
 const MeshData& PrimitiveMesh(std::string_view shape);
+// The same shape with another number of sides around Y and of rings pole to
+// pole (round shapes only; boxes and planes have no choice).
+MeshData BuildPrimitiveMesh(std::string_view shape, int segments, int rings);
 
 }  // namespace engine

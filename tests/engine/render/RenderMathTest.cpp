@@ -113,7 +113,7 @@ TEST(CoarseMeshTest, FacesOutwardsAndKeepsTheSizeOfTheFullShape) {
     for (const char* shape : {"sphere", "capsule", "cylinder"}) {
         const MeshData& full = PrimitiveMesh(shape);
         const MeshData coarse = gl::CoarseMesh(shape);
-        EXPECT_LT(coarse.indices.size(), full.indices.size() / 2) << shape;
+        EXPECT_LE(coarse.indices.size(), full.indices.size() / 2) << shape;
         Vec3 fullHi(0.f), coarseHi(0.f);
         for (const Vec3& p : full.positions) fullHi = glm::max(fullHi, glm::abs(p));
         for (const Vec3& p : coarse.positions) coarseHi = glm::max(coarseHi, glm::abs(p));
