@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderTarget.h"  // ScreenCamera: taps aim through the camera the screen shows
+#include "engine/ui/RectTransform.h"
 
 #include <fstream>
 #include <sstream>
@@ -79,6 +80,13 @@ void ScriptPlayer::Tap(const ScriptEvent& e, Input& input, World& world) {
     };
     const GameObject* target = world.Find(e.object);
     if (!target) return fail("no active object of that name");
+    // A UI object is tapped in the middle of where the last layout put it.
+    if (const auto* rect = target->GetComponent<RectTransform>()) {
+        input.PostMouseMove(rect->screenRect().center());
+        input.PostMouseButton(MouseButton::Left, true);
+        releasePending_ = true;
+        return;
+    }
     const Camera* camera = ScreenCamera(world);
     if (!camera) return fail("no camera is drawing");
     const Vec3 p = camera->WorldToScreenPoint(target->transform().position(), input.screenSize());

@@ -3,6 +3,8 @@
 #include "engine/core/Operations.h"
 #include "engine/core/Pointer.h"
 #include "engine/core/TypeRegistration.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptPlayer.h"
 #include "engine/testing/Harness.h"
 #include "engine/text/TextEngine.h"
 #include "engine/ui/Canvas.h"
@@ -126,6 +128,15 @@ TEST(UiLayout, ChildrenLayOutInTheirParentAndMoveWithItsTransform) {
     h.Find("Canvas/Panel")->transform().SetLocalScale({2, 2, 1});
     h.Step();
     EXPECT_EQ(corner->screenRect().max, Vec2(644 + 400, 357 + 200));
+}
+
+TEST_F(UiTest, AScriptedTapPressesAButtonWhereTheLayoutPutIt) {
+    engine::ScriptPlayer player;
+    ASSERT_FALSE(player.LoadScriptText("0.1 tap Close\n"));
+    h.world().system<engine::Input>()->AddFeeder(&player);
+    h.StepSeconds(0.3);
+    EXPECT_EQ(Clicks(), 1);
+    h.world().system<engine::Input>()->RemoveFeeder(&player);
 }
 
 TEST_F(UiTest, ButtonClickCallsTheBoundOperation) {
