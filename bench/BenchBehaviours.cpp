@@ -8,5 +8,6 @@ OLDHOUSE_REGISTER(BenchCounter)
 OLDHOUSE_REGISTER(BenchIdle)
 OLDHOUSE_REGISTER(BenchSpinner)
 OLDHOUSE_REGISTER(BenchSwitch)
+OLDHOUSE_REGISTER(BenchZone)
 
 }  // namespace bench

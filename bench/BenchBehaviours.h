@@ -50,4 +50,13 @@ public:
     }
 };
 
+// A trigger zone that listens, as safe zones and camera zones do.
+class BenchZone : public engine::Behaviour {
+    OLDHOUSE_TYPE(BenchZone)
+public:
+    int enters = 0, stays = 0;
+    void OnTriggerEnter(engine::Collider&) override { ++enters; }
+    void OnTriggerStay(engine::Collider&) override { ++stays; }
+};
+
 }  // namespace bench

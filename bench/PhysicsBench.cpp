@@ -1,6 +1,7 @@
 // Physics costs that grow with a house: sight rays against 2,000 boxes, and one
 // fixed step of a busy scene (a walking character, triggers, bodies).
 #include "AllocationCounter.h"
+#include "BenchBehaviours.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -93,7 +94,12 @@ void BM_BusyFixedStep(benchmark::State& state) {
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> u(0.f, 1.f);
     Box(world, {0, -0.5f, 0}, {60, 1, 60})->AddComponent<engine::NavMeshStatic>();
-    for (int i = 0; i < 50; ++i) Box(world, {u(rng) * 40.f - 20.f, 1.f, u(rng) * 40.f - 20.f}, {2, 2, 2}, true);
+    std::vector<BenchZone*> zones;
+    for (int i = 0; i < 50; ++i) {
+        // Half of them along the walker's line, so callbacks really run.
+        const float z = i % 2 ? 0.f : u(rng) * 40.f - 20.f;
+        zones.push_back(Box(world, {u(rng) * 40.f - 20.f, 1.f, z}, {2, 2, 2}, true)->AddComponent<BenchZone>());
+    }
     for (int i = 0; i < 20; ++i) {
         auto* crate = Box(world, {u(rng) * 10.f - 5.f, 0.5f + (i % 4) * 1.1f, u(rng) * 10.f - 5.f}, {1, 1, 1});
         crate->AddComponent<engine::Rigidbody>();
@@ -126,6 +132,9 @@ void BM_BusyFixedStep(benchmark::State& state) {
         world.Frame(0.02f);
     }
     state.counters["allocs_per_frame"] = static_cast<double>(probe.Count()) / static_cast<double>(state.iterations());
+    int callbacks = 0;
+    for (const BenchZone* z : zones) callbacks += z->enters + z->stays;
+    state.counters["zone_callbacks_per_frame"] = static_cast<double>(callbacks) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BusyFixedStep)->Unit(benchmark::kMicrosecond);
 

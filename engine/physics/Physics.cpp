@@ -38,12 +38,15 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
     return (uint64_t{a} << 32) | b;
 }
 
-void ForEachBehaviour(GameObject& go, const auto& call) {
+void ForEachBehaviour(GameObject& go, std::vector<HandleId>& scratch, const auto& call) {
     // A callback may add or remove components; walk a copy of the handles.
-    std::vector<HandleId> ids;
-    for (Behaviour* b : go.GetComponents<Behaviour>()) ids.push_back(b->handle());
-    for (HandleId id : ids)
-        if (auto* b = static_cast<Behaviour*>(HandleTable::Get(id)); b && b->isActiveAndEnabled()) call(*b);
+    // The copy lives in `scratch`, reused, so contacts every step allocate nothing.
+    const size_t base = scratch.size();
+    for (const auto& c : go.components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isBeingDestroyed()) scratch.push_back(b->handle());
+    for (size_t i = base; i < scratch.size(); ++i)
+        if (auto* b = static_cast<Behaviour*>(HandleTable::Get(scratch[i])); b && b->isActiveAndEnabled()) call(*b);
+    scratch.resize(base);
 }
 
 }  // namespace
@@ -177,7 +180,7 @@ void Physics::Impl::GatherPairs() {
 void Physics::DeliverContacts(World&) {
     auto& events = impl_->events;
     // Callbacks may move things and cast rays; they may not see this list grow under them.
-    std::vector<ContactEvent> batch;
+    std::vector<ContactEvent>& batch = impl_->delivering;
     batch.swap(events);
     for (const ContactEvent& e : batch) {
         auto* a = static_cast<Collider*>(HandleTable::Get(e.a));
@@ -188,7 +191,7 @@ void Physics::DeliverContacts(World&) {
             Collider& other = side == 0 ? *b : *a;
             if (!HandleTable::Get(self.handle()) || !HandleTable::Get(other.handle())) break;
             if (e.trigger) {
-                ForEachBehaviour(self.gameObject(), [&](Behaviour& beh) {
+                ForEachBehaviour(self.gameObject(), impl_->handleScratch, [&](Behaviour& beh) {
                     switch (e.phase) {
                         case ContactPhase::Enter: beh.OnTriggerEnter(other); break;
                         case ContactPhase::Stay: beh.OnTriggerStay(other); break;
@@ -197,7 +200,7 @@ void Physics::DeliverContacts(World&) {
                 });
             } else {
                 Collision c{&other, &other.gameObject(), e.point, side == 0 ? e.normal : -e.normal, e.impulse};
-                ForEachBehaviour(self.gameObject(), [&](Behaviour& beh) {
+                ForEachBehaviour(self.gameObject(), impl_->handleScratch, [&](Behaviour& beh) {
                     switch (e.phase) {
                         case ContactPhase::Enter: beh.OnCollisionEnter(c); break;
                         case ContactPhase::Stay: beh.OnCollisionStay(c); break;
@@ -207,10 +210,7 @@ void Physics::DeliverContacts(World&) {
             }
         }
     }
-    if (events.empty()) {
-        batch.clear();
-        events.swap(batch);  // keep the storage for the next step
-    }
+    batch.clear();
 }
 
 // ------------------------------------------------------------ pointer picking
@@ -226,7 +226,7 @@ bool Physics::HandlePointer(World& world, const PointerEvent& e) {
         if (!hit) return false;
         GameObject& target = hit->gameObject();
         pressed[e.pointerId] = ObjectRef(&target);
-        ForEachBehaviour(target, [](Behaviour& b) { b.OnPointerDown(); });
+        ForEachBehaviour(target, impl_->handleScratch, [](Behaviour& b) { b.OnPointerDown(); });
         return true;
     }
     auto it = pressed.find(e.pointerId);
@@ -234,7 +234,7 @@ bool Physics::HandlePointer(World& world, const PointerEvent& e) {
     GameObject* target = it->second.Get();
     pressed.erase(it);
     // The release goes to what was pressed, wherever the pointer is now.
-    if (target) ForEachBehaviour(*target, [](Behaviour& b) { b.OnPointerUp(); });
+    if (target) ForEachBehaviour(*target, impl_->handleScratch, [](Behaviour& b) { b.OnPointerUp(); });
     return true;
 }
 

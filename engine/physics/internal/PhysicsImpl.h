@@ -106,7 +106,8 @@ struct Physics::Impl {
         float impulse;
     };
     std::vector<Pair> previousPairs, currentPairs;
-    std::vector<ContactEvent> events;
+    std::vector<ContactEvent> events, delivering;
+    std::vector<HandleId> handleScratch;  // behaviours being called back, nested calls stacked
     std::unordered_map<int, ObjectRef> pressed;  // by pointer id: what each press landed on
 
     // Mirroring (PhysicsMirror.cpp).
