@@ -53,16 +53,21 @@ bool Usable(const Camera& c) {
 Camera* Camera::Current(const World& world) {
     Camera* best = nullptr;
     for (GameObject* go : world.objects())
-        for (Camera* c : go->GetComponents<Camera>())
-            if (Usable(*c) && (!best || c->depth > best->depth)) best = c;
+        go->ForEachComponent<Camera>([&](Camera& c) {
+            if (Usable(c) && (!best || c.depth > best->depth)) best = &c;
+        });
     return best;
 }
 
 Camera* Camera::Main(const World& world) {
     for (GameObject* go : world.objects())
-        if (go->tag() == "MainCamera")
-            for (Camera* c : go->GetComponents<Camera>())
-                if (Usable(*c)) return c;
+        if (go->tag() == "MainCamera") {
+            Camera* found = nullptr;
+            go->ForEachComponent<Camera>([&](Camera& c) {
+                if (!found && Usable(c)) found = &c;
+            });
+            if (found) return found;
+        }
     return nullptr;
 }
 

@@ -45,6 +45,9 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Calls fn(T&) for each, in order, without building a list (for per-frame walks).
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const;
     // This object first, then its children depth-first.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -87,6 +90,13 @@ T* GameObject::GetComponent() const {
         if (!c->pendingDestroy_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
+}
+
+template <class T, class Fn>
+void GameObject::ForEachComponent(Fn&& fn) const {
+    for (const auto& c : components_)
+        if (!c->pendingDestroy_)
+            if (auto* t = dynamic_cast<T*>(c.get())) fn(*t);
 }
 
 template <class T>

@@ -37,8 +37,9 @@ Camera* ScreenCamera(const World& world) {
     Camera* best = nullptr;
     for (GameObject* go : world.objects()) {
         if (!go->activeInHierarchy() || go->IsDestroying()) continue;
-        for (Camera* cam : go->GetComponents<Camera>())
-            if (cam->enabled() && !TargetOf(*cam) && (!best || cam->depth > best->depth)) best = cam;
+        go->ForEachComponent<Camera>([&](Camera& cam) {
+            if (cam.enabled() && !TargetOf(cam) && (!best || cam.depth > best->depth)) best = &cam;
+        });
     }
     return best;
 }

@@ -274,12 +274,12 @@ void Renderer::Draw(World& world) {
     // Monitors first, so their screens show this frame's picture.
     for (GameObject* go : world.objects()) {
         if (!go->activeInHierarchy() || go->IsDestroying()) continue;
-        for (Camera* camera : go->GetComponents<Camera>()) {
-            const RenderTarget* target = camera->enabled() ? TargetOf(*camera) : nullptr;
-            if (!target) continue;
+        go->ForEachComponent<Camera>([&](Camera& camera) {
+            const RenderTarget* target = camera.enabled() ? TargetOf(camera) : nullptr;
+            if (!target) return;
             const gl::TargetTexture& t = s.targets.Bind(target->texture, target->width, target->height);
-            s.DrawCamera(world, *camera, {static_cast<float>(t.width), static_cast<float>(t.height)}, &target->texture);
-        }
+            s.DrawCamera(world, camera, {static_cast<float>(t.width), static_cast<float>(t.height)}, &target->texture);
+        });
     }
 
     const Vec2 size = window_.drawableSize();
