@@ -183,8 +183,7 @@ Proxy& Physics::Impl::Add(std::unique_ptr<Proxy> p) {
 void Physics::Impl::Place(Proxy& p) {
     // Every pair is decided by the filter callback, so all groups see all masks.
     if (auto* rb = btRigidBody::upcast(p.bt.get())) world->addRigidBody(rb, 1, -1);
-    else world->addCollisionObject(p.bt.get(), 1, -1);
-    world->updateSingleAabb(p.bt.get());
+    else world->addCollisionObject(p.bt.get(), 1, -1);  // takes its bounds from the shape as it joins
 }
 
 void Physics::Impl::AddSlot(Collider& c, Proxy& p) { slots[&c] = ColliderSlot{nextLiveId++, &p}; }
@@ -345,8 +344,10 @@ void Physics::Impl::Drop(Component& c) {
 }
 
 void Physics::Impl::Forget(GameObject& go) {
-    for (size_t i = proxies.size(); i-- > 0;)
-        if (i < proxies.size() && proxies[i]->object == &go) Remove(*proxies[i]);
+    // Through the object's own components: a whole scene going must not cost objects × proxies.
+    for (const auto& c : go.components())
+        if (auto it = byComponent.find(c.get()); it != byComponent.end()) Remove(*it->second);
+    if (auto it = bodies.find(&go); it != bodies.end()) Remove(*it->second);
 }
 
 // ------------------------------------------------------------ per step
