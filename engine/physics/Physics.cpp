@@ -73,7 +73,12 @@ Physics::Impl::Impl(Physics& o) : owner(o) {
 }
 
 Physics::Impl::~Impl() {
-    while (!proxies.empty()) Remove(*proxies.back());
+    // The world's objects are gone by now: take the Bullet side down without looking back at them.
+    for (auto& p : proxies) {
+        if (auto* rb = btRigidBody::upcast(p->bt.get())) world->removeRigidBody(rb);
+        else world->removeCollisionObject(p->bt.get());
+    }
+    proxies.clear();
 }
 
 Physics::Physics(World& world) : world_(world), impl_(std::make_unique<Impl>(*this)) {}
