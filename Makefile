@@ -32,6 +32,7 @@ test: release asan
 
 bench: release
 	./build/release/bench/oldhouse_bench $(ARGS)
+	./build/release/bench/oldhouse_game_bench $(ARGS)
 
 lint: release
 	./build/release/tools/content_lint content

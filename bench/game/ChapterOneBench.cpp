@@ -1,0 +1,58 @@
+// Chapter 1 ("game") as the desktop plays it, headless: the whole scene with its
+// behaviours, the player holding W and turning slowly so the aim ray, the ground
+// rays and the character controller all work every frame. No adversaries yet.
+#include "AllocationCounter.h"
+
+#include "engine/input/Input.h"
+#include "engine/testing/Harness.h"
+#include "game/core/VariblesGlobal.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace bench {
+namespace {
+
+constexpr const char* kScene = "game";
+
+void StartChapter(engine::Harness& h, benchmark::State& state) {
+    game::VariblesGlobal::ResetToInitial();
+    game::VariblesGlobal::_Device = "desktop";
+    if (auto error = h.LoadScene(kScene)) state.SkipWithError(error->c_str());
+}
+
+void BM_ChapterOneLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::Harness h;
+        const auto start = std::chrono::steady_clock::now();
+        StartChapter(h, state);
+        h.Step(1);  // the scene arrives at the end of a frame and starts in the next
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!h.Find("FPSController")) state.SkipWithError("scene \"game\" has no \"FPSController\"");
+    }
+}
+BENCHMARK(BM_ChapterOneLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+void BM_ChapterOneWalkingFrame(benchmark::State& state) {
+    engine::Harness h;
+    StartChapter(h, state);
+    auto* input = h.world().system<engine::Input>();
+    h.OnInput([input](uint64_t frame) {
+        if (frame == 2) input->PostKey(engine::Key::W, true);
+        input->PostMouseDelta({0.5f, 0.f});  // a slow turn: the walk sweeps the room
+    });
+    h.Step(60);  // settle: first frames build caches
+    AllocationProbe probe;
+    uint64_t frames = 0;
+    for (auto _ : state) {
+        h.Step(1);
+        ++frames;
+    }
+    state.counters["allocs/frame"] = static_cast<double>(probe.Count()) / static_cast<double>(frames);
+}
+BENCHMARK(BM_ChapterOneWalkingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace bench
