@@ -3,10 +3,12 @@
 // run in one language (the one the player picked, else the device's) and read
 // at the moment a message is built, so a language switch only needs a refill.
 //
-// The texts themselves are data: content/lang/<table>/<Language>.json, English
-// first, then the language's own file over it.
+// The texts themselves are data: content/lang/<Folder>/<Language>.json, English
+// first, then the language's own file over it (see LangFiles.h). Text102 has
+// no text: the table never had one.
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -140,6 +142,11 @@ struct VariblesGlobalText {
     static inline std::array<std::string, 201> _T{};
     static inline bool _InitializationVariblesGlobal = false;
 
+    // The languages with their own texts; any other keeps English.
+    static constexpr std::array<std::string_view, 10> Languages{
+        "German", "Russian", "Chinese", "Japanese", "Korean", "Spanish", "Turkish", "Arabic", "Slovak", "Portuguese"};
+    static constexpr std::string_view Folder = "VariblesGlobalText";
+
     static void _Initialization();
     static void _SetTranslate();
 };
@@ -149,6 +156,11 @@ struct VariblesGlobalTextConst {
     static inline std::array<std::string, 201> _T{};
     static inline bool _InitializationVariblesGlobal = false;
     static inline std::string SelectLanguage;
+
+    static constexpr std::array<std::string_view, 11> Languages{
+        "German", "Russian", "French", "Chinese", "Japanese", "Korean",
+        "Spanish", "Indonesian", "Italian", "Arabic", "Portuguese"};
+    static constexpr std::string_view Folder = "VariblesGlobalTextConst";
 
     static void _Initialization();
     static void _SetTranslate();

@@ -1,0 +1,42 @@
+// Scene labels that take their words from the text tables when they start.
+#include "engine/testing/Harness.h"
+#include "engine/ui/Text.h"
+#include "game/text/VariblesGlobalText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace game {
+namespace {
+
+TEST(TranslateLabels, ALabelShowsItsTableTextOnceTheSceneStarts) {
+    VariblesGlobalTextConst::_T.fill("-");
+    VariblesGlobalTextConst::_T[19] = "Jouer";
+    VariblesGlobalText::Text116 = "Chargement";
+    const struct {
+        const char* component;
+        const char* shown;
+    } cases[] = {
+        {R"({ "type": "TranslateUIconst", "_IDtranslate": 19 })", "Jouer"},
+        {R"({ "type": "TranslateUIconst", "_IDtranslate": 150 })", "-"},
+        {R"({ "type": "TranslateUIconst", "_IDtranslate": 201 })", "as laid out"},
+        {R"({ "type": "TranslateUIconst", "_IDtranslate": -1 })", "as laid out"},
+        {R"({ "type": "TranslateLoading" })", "Chargement"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.component);
+        engine::Harness h;
+        ASSERT_FALSE(h.LoadSceneJson(std::string(R"({ "objects": [ { "name": "Canvas", "components": [
+            { "type": "Canvas" } ], "children": [ { "name": "Label", "components": [
+            { "type": "RectTransform" }, { "type": "Text", "text": "as laid out" }, )") +
+                                     c.component + "] } ] } ] }"));
+        h.Step(1);
+        EXPECT_EQ(h.Find("Label")->GetComponent<engine::Text>()->text, c.shown);
+    }
+    VariblesGlobalTextConst::_T.fill("-");
+    VariblesGlobalText::Text116.clear();
+}
+
+}  // namespace
+}  // namespace game
