@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace game::testing {
@@ -80,9 +81,11 @@ protected:
                R"(], "components": [{"type": ")" + type + "\"" + (fields.empty() ? "" : ", " + fields) + "}]}";
     }
 
+    // Any object by name, active or not. A missing one fails the test (gtest
+    // reports the exception) instead of crashing the whole run.
     engine::GameObject& Obj(const std::string& name) {
         engine::GameObject* go = h().FindAny(name);
-        EXPECT_NE(go, nullptr) << name;
+        if (!go) throw std::runtime_error("no object \"" + name + "\" in the room");
         return *go;
     }
 
