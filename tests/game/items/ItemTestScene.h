@@ -130,6 +130,7 @@ protected:
     void NewRoom() {
         VariblesGlobal::ResetToInitial();
         MeHuman::instance = nullptr;
+        harness_.reset();  // one world at a time
         harness_ = std::make_unique<engine::Harness>(Options());
     }
 
