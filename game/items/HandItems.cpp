@@ -103,7 +103,7 @@ void meat::DisableTablet() {
 }
 
 bool meat::PressHandled() {
-    if (!item::Holding("medicaltabs") || !click::PlayerWithin(*this, Player, spec_.reach)) return false;
+    if (!item::Holding("medicaltabs") || !click::PlayerWithin(*this, Player, click_.reach)) return false;
     VariblesGlobal::MeatTablet = 1;
     if (engine::GameObject* pills = stablet.Get()) pills->SetActive(true);
     // The pills leave the hand: the hand controller puts them back at the drop anchor.

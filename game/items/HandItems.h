@@ -39,7 +39,7 @@ public:
 
 protected:
     explicit HandPickup(const HandRow& row)
-        : Clickable(ClickSpec{.reach = row.reach, .release = row.release}), row_(row) {}
+        : Clickable(ClickRow{.reach = row.reach, .release = row.release}), row_(row) {}
     // The pick-up message; the gun and the pistol say theirs only the first time.
     virtual void PickUpMessage() { item::Say(*this, row_.message); }
 

@@ -16,33 +16,33 @@ namespace game {
 template <class Base>
 void ReachClickable<Base>::Start() {
     Player = click::FindPlayer(*this);
-    if (spec_.described) ObjectDesk::AddUnlabelled(this->gameObject());
+    if (click_.described) ObjectDesk::AddUnlabelled(this->gameObject());
 }
 
 template <class Base>
 void ReachClickable<Base>::OnPointerDown() {
     if (PressHandled()) return;
-    if (!click::PlayerWithin(*this, Player, spec_.reach)) return;
+    if (!click::PlayerWithin(*this, Player, click_.reach)) return;
     if (!ToolHeld()) {
-        item::Say(*this, spec_.noTool);
+        item::Say(*this, click_.noTool);
         return;
     }
-    click::AcceptPress(*this, Player, spec_.reach, clickTime);
+    click::AcceptPress(*this, Player, click_.reach, clickTime);
 }
 
 template <class Base>
 void ReachClickable<Base>::OnPointerUp() {
     if (ReleaseBlocked()) return;
-    const bool counts = spec_.release == Release::AnyTime ? click::PlayerWithin(*this, Player, spec_.reach)
-                                                          : click::ReleaseCounts(*this, Player, spec_.reach, clickTime);
+    const bool counts = click_.release == Release::AnyTime ? click::PlayerWithin(*this, Player, click_.reach)
+                                                          : click::ReleaseCounts(*this, Player, click_.reach, clickTime);
     // The tool is asked for again: it may have been dropped between press and release.
     if (counts && ToolHeld()) TakeObject();
 }
 
 template <class Base>
 bool ReachClickable<Base>::ToolHeld() const {
-    if (!spec_.tool) return true;
-    return item::Holding(spec_.tool) || (spec_.otherTool && item::Holding(spec_.otherTool));
+    if (!click_.tool) return true;
+    return item::Holding(click_.tool) || (click_.otherTool && item::Holding(click_.otherTool));
 }
 
 template <class Base>

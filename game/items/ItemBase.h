@@ -36,7 +36,7 @@ struct Message {
     PopupParent parent = PopupParent::CanvasByName;
 };
 
-struct ClickSpec {
+struct ClickRow {
     float reach = 3.f;
     Release release = Release::Rule;
     bool described = true;            // adds the unlabelled ObjectDesk the crosshair marks
@@ -62,7 +62,7 @@ public:
     virtual void TakeObject() = 0;
 
 protected:
-    explicit ReachClickable(const ClickSpec& spec) : spec_(spec) {}
+    explicit ReachClickable(const ClickRow& row) : click_(row) {}
     // True when the press was answered some other way and must not be recorded.
     virtual bool PressHandled() { return false; }
     // True when this release must do nothing (the drop-button guard).
@@ -70,7 +70,7 @@ protected:
     bool ToolHeld() const;
     engine::Vec3 PlayerForward() const;
 
-    const ClickSpec spec_;
+    const ClickRow click_;
 };
 
 extern template class ReachClickable<ClickObjects>;

@@ -17,7 +17,7 @@ constexpr float kKnockedVanish = 2.f;   // seconds a knocked-loose part lies abo
 constexpr int kScrewsPerSet = 4;
 
 // The fixtures are no crosshair targets of their own; only the tool matters.
-ClickSpec NeedsTool(float reach, const char* tool, Message noTool) {
+ClickRow NeedsTool(float reach, const char* tool, Message noTool) {
     return {.reach = reach, .described = false, .tool = tool, .noTool = noTool};
 }
 Message Wrench(Show when) { return {when, &Texts::Text17}; }
