@@ -1,0 +1,47 @@
+#include "game/items/Dinamit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Operations.h"
+#include "engine/core/TypeRegistration.h"
+#include "game/core/VariblesGlobal.h"
+#include "game/text/VariblesGlobalText.h"
+
+namespace game {
+
+Dinamit::Dinamit() : HandItem({.selectName = "Dinamit", .release = Release::AnyTime}) {}
+
+void Dinamit::Start() {
+    HandItem::Start();
+    Zabor1 = Find("Zabor1");
+}
+
+void Dinamit::TakeObject() {
+    if (item::Holding("lighter")) {
+        Light();
+        return;
+    }
+    // A click either says what lighting it needs or clears what was said.
+    if (engine::GameObject* popup = FindInfobox(*this)) DeactivateAndDestroy(popup);
+    else ShowInfobox(*this, VariblesGlobalText::Text73);
+    VariblesGlobal::SelectObject = row_.selectName;
+    gameObject().SetActive(false);
+}
+
+void Dinamit::Light() {
+    if (PlayerNearFence()) {
+        if (BlowUpGate) BlowUpGate(*this);
+        return;
+    }
+    if (engine::GameObject* popup = FindInfobox(*this)) DeactivateAndDestroy(popup);
+    else ShowInfobox(*this, VariblesGlobalText::Text66);
+}
+
+bool Dinamit::PlayerNearFence() const {
+    const engine::GameObject* body = Player.Get();
+    const engine::GameObject* fence = Zabor1.Get();
+    return body && fence && engine::Distance(body->transform().position(), fence->transform().position()) <= kFenceReach;
+}
+
+OLDHOUSE_CLICK_ITEM(Dinamit)
+
+}  // namespace game

@@ -1,0 +1,205 @@
+#include "game/items/ToolFixtures.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Operations.h"
+#include "engine/core/TypeRegistration.h"
+#include "game/core/VariblesGlobal.h"
+#include "game/items/HandItems.h"
+#include "game/text/VariblesGlobalText.h"
+
+namespace game {
+
+using Texts = VariblesGlobalText;
+
+namespace {
+constexpr float kPush = 100.f;          // the force that knocks doors, padlocks and boards loose
+constexpr float kKnockedVanish = 2.f;   // seconds a knocked-loose part lies about
+constexpr int kScrewsPerSet = 4;
+
+// The fixtures are no crosshair targets of their own; only the tool matters.
+ClickRow NeedsTool(float reach, const char* tool, Message noTool) {
+    return {.reach = reach, .described = false, .tool = tool, .noTool = noTool};
+}
+Message Wrench(Show when) { return {when, &Texts::Text17}; }
+}  // namespace
+
+// ---------------------------------------------------------------- meat and board
+
+meatbig::meatbig() : ClickItem(NeedsTool(3.f, "Knife", {Show::IfNoPopup, &Texts::Text49})) {}
+
+void meatbig::TakeObject() {
+    engine::GameObject* cut = Find("gm_meat");
+    VariblesGlobal::MeatTablet = 0;
+    item::PlaySound(*this, "Sound/SoundPut");
+    if (!cut) return;
+    cut->transform().SetPosition(transform().position() - engine::Vec3(0.f, 1.f, 0.f));
+    if (auto* piece = cut->GetComponent<meat>()) piece->DisableTablet();
+}
+
+Wood::Wood() : ClickItem(NeedsTool(8.f, "Saw", {Show::IfNoPopup, &Texts::Text8})) {}
+
+void Wood::Start() {
+    ClickItem::Start();
+    gm_wood = Find("gm_wood");
+    if (engine::GameObject* part = gm_wood.Get()) part->SetActive(false);
+}
+
+void Wood::TakeObject() {
+    if (engine::GameObject* part = gm_wood.Get()) part->SetActive(true);
+    DeactivateAndDestroy(&gameObject());
+}
+
+// ---------------------------------------------------------------- screws
+
+ScrewFixture::ScrewFixture(const ScrewRow& row) : ClickItem(NeedsTool(3.f, "wrench01", Wrench(row.noTool))), row_(row) {}
+
+void ScrewFixture::TakeObject() {
+    const bool door = row_.holds == ScrewHolds::Door;
+    if (++*row_.counter >= kScrewsPerSet)
+        if (engine::GameObject* held = Find(row_.target)) {
+            item::KnockLoose(*held, door ? PlayerForward() * kPush : engine::Vec3(0.f), kKnockedVanish);
+            if (door) item::PlaySound(*this, "sound/SoundDoorCrash");
+        }
+    if (door) {
+        DeactivateAndDestroy(&gameObject());
+    } else {
+        item::PlaySound(*this, "Sound/SoundAction");
+        item::HideThenDestroy(*this, gameObject(), 1.f);
+    }
+}
+
+screwObject::screwObject() : ScrewFixture({&VariblesGlobal::Wrench, "Krishka", ScrewHolds::Cover, Show::IfNoPopup}) {}
+screwObject2::screwObject2() : ScrewFixture({&VariblesGlobal::Wrench2, "Krishka2", ScrewHolds::Cover, Show::Always}) {}
+screwObject3::screwObject3() : ScrewFixture({&VariblesGlobal::Wrench3, "Dver", ScrewHolds::Door, Show::IfNoPopup}) {}
+screwObject4::screwObject4() : ScrewFixture({&VariblesGlobal::Wrench4, "Dver2", ScrewHolds::Door, Show::IfNoPopup}) {}
+
+void Krishka::_Detroy() {
+    if (_Cols < kScrewsPerSet) return;
+    item::GiveBody(gameObject());
+    StartCoroutine(FallAway());
+}
+
+engine::Routine Krishka::FallAway() {
+    co_await engine::WaitForSeconds(5.f);
+    item::HideThenDestroy(*this, gameObject(), 1.f);
+}
+
+ScrewV2::ScrewV2() : PlainClickItem(NeedsTool(3.f, "wrench01", Wrench(Show::IfNoPopup))) {}
+
+void ScrewV2::_Action() {
+    if (_State == 1) return;
+    if (!item::Holding("wrench01")) {
+        ShowInfobox(*this, Texts::Text17, PopupParent::PublishedCanvas);
+        return;
+    }
+    item::PlaySound(*this, "Sound/SoundAction");
+    _State = 1;
+    item::GiveBody(gameObject());
+    StartCoroutine(FallOut());
+}
+
+engine::Routine ScrewV2::FallOut() {
+    co_await engine::WaitForSeconds(0.2f);
+    if (Krishka* cover = _Krishka.Get()) {
+        ++cover->_Cols;
+        cover->_Detroy();
+    }
+    co_await engine::WaitForSeconds(5.f);
+    item::HideThenDestroy(*this, gameObject(), 1.f);
+}
+
+// ---------------------------------------------------------------- red cables
+
+CableFixture::CableFixture(float removalDelay)
+    : ClickItem(NeedsTool(3.f, "Kusachki", {})), removalDelay_(removalDelay) {}
+
+void CableFixture::Start() {
+    ClickItem::Start();
+    sceneName = world().activeSceneName();
+    if (!LampInScene()) return;
+    CodeDoorGreen = Find("CodeDoorGreen");
+    if (engine::GameObject* lamp = CodeDoorGreen.Get()) lamp->SetActive(false);
+}
+
+void CableFixture::TakeObject() {
+    Cut();
+    if (removalDelay_ > 0.f) item::HideThenDestroy(*this, gameObject(), removalDelay_);
+    else DeactivateAndDestroy(&gameObject());
+}
+
+void CableFixture::LightLamp() {
+    if (engine::GameObject* lamp = CodeDoorGreen.Get()) lamp->SetActive(true);
+}
+
+bool RedCabel::LampInScene() const { return sceneName == "game2"; }
+
+void RedCabel::Cut() {
+    if (sceneName == "game") {
+        VariblesGlobal::Camera01 = 1;  // the camera of zone 1 goes dark
+    } else if (sceneName == "game2") {
+        VariblesGlobal::game2_OpenDoor = 1;
+        item::PlaySound(*this, "sound/SoundElectricalReset");
+        LightLamp();
+    }
+}
+
+bool RedCabel2::LampInScene() const { return sceneName == "game" || sceneName == "game2"; }
+
+void RedCabel2::Cut() {
+    if (sceneName == "game") {
+        VariblesGlobal::Camera02 = 1;
+        VariblesGlobal::game1_OpenDoor = 1;
+        LightLamp();
+    } else if (sceneName == "game3") {
+        // The cell doors slide open along the corridor.
+        const struct {
+            const char* name;
+            float dz;
+        } cells[] = {{"DoorTurma22yy12", 1.4f}, {"DoorTurma22yy13", 1.4f}, {"DoorTurma22yy11", -1.4f}};
+        for (const auto& cell : cells)
+            if (engine::GameObject* door = Find(cell.name))
+                door->transform().SetPosition(door->transform().position() + engine::Vec3(0.f, 0.f, cell.dz));
+    } else if (sceneName == "newyear") {
+        ShowInfobox(*this, Texts::Text100, PopupParent::PublishedCanvas);
+        item::PlaySound(*this, "sound/SoundElectricalReset");
+        if (SwitchOffAlarms) SwitchOffAlarms();
+    }
+    // In "game2" this cable frees nothing: the lamp stays dark.
+}
+
+// ---------------------------------------------------------------- blue padlocks
+
+lockAB1::lockAB1()
+    : ClickItem({.reach = 4.f,
+                 .described = false,
+                 .tool = "Boltorez",
+                 .otherTool = "KeyBlue",
+                 .noTool = {Show::Always, &Texts::Text62, PopupParent::PublishedCanvas}}) {}
+
+void lockAB1::TakeObject() {
+    if (State == 1) return;
+    State = 1;
+    const engine::Vec3 towardsPlayer = -PlayerForward() * kPush;
+    item::KnockLoose(gameObject(), towardsPlayer, kKnockedVanish);
+    if (++VariblesGlobal::BlueZamok < kPadlocks) return;
+    for (const char* board : {"WoodLock1", "WoodLock2"})
+        if (engine::GameObject* loose = Find(board)) item::KnockLoose(*loose, towardsPlayer, kKnockedVanish);
+    for (const char* hook : {"ZamokKruk", "ZamokKruk1", "ZamokKruk2", "ZamokKruk3"})
+        if (engine::GameObject* gone = Find(hook)) DeactivateAndDestroy(gone);
+}
+
+OLDHOUSE_CLICK_ITEM(meatbig)
+OLDHOUSE_CLICK_ITEM(Wood)
+OLDHOUSE_CLICK_ITEM(screwObject)
+OLDHOUSE_CLICK_ITEM(screwObject2)
+OLDHOUSE_CLICK_ITEM(screwObject3)
+OLDHOUSE_CLICK_ITEM(screwObject4)
+OLDHOUSE_REGISTER(Krishka)
+OLDHOUSE_OPERATION(Krishka, _Detroy)
+OLDHOUSE_REGISTER(ScrewV2)
+OLDHOUSE_OPERATION(ScrewV2, _Action)
+OLDHOUSE_CLICK_ITEM(RedCabel)
+OLDHOUSE_CLICK_ITEM(RedCabel2)
+OLDHOUSE_CLICK_ITEM(lockAB1)
+
+}  // namespace game

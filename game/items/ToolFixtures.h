@@ -1,0 +1,175 @@
+#pragma once
+// Fixtures the player works with a tool in hand: the big meat cut with the
+// knife, the board sawn off, screws undone with the wrench (covers fall, doors
+// burst out), red cables cut with the wire cutters, blue padlocks broken with
+// the bolt cutter or the blue key. A press without the tool says so instead of
+// counting.
+#include "game/items/ItemBase.h"
+
+#include <string>
+
+namespace game {
+
+// Cut with the knife: the dog's meat "gm_meat" drops out below it, without pills.
+class meatbig : public ClickItem {
+    OLDHOUSE_TYPE(meatbig)
+public:
+    meatbig();
+    void TakeObject() override;
+};
+
+// Sawn: the board goes and its sawn-off part "gm_wood" appears.
+class Wood : public ClickItem {
+    OLDHOUSE_TYPE(Wood)
+public:
+    engine::ObjectRef gm_wood;
+    Wood();
+    void Fields(engine::FieldBinder& f) override {
+        ClickItem::Fields(f);
+        f("gm_wood", gm_wood);
+    }
+    void Start() override;
+    void TakeObject() override;
+};
+
+// What the last screw of a set lets go of.
+enum class ScrewHolds : uint8_t {
+    Cover,  // falls, vanishes 2 s later; the screw lingers hidden for a second
+    Door,   // bursts away from the player with a crash; the screw goes at once
+};
+
+struct ScrewRow {
+    int* counter;        // the set's count of undone screws in the global state
+    const char* target;  // the scene object the set holds
+    ScrewHolds holds;
+    Show noTool;         // whether the wrench message waits for an earlier popup
+};
+
+// One screw of a set of four; the fourth undone lets its target go.
+class ScrewFixture : public ClickItem {
+public:
+    void TakeObject() override;
+
+protected:
+    explicit ScrewFixture(const ScrewRow& row);
+    const ScrewRow row_;
+};
+
+class screwObject : public ScrewFixture {
+    OLDHOUSE_TYPE(screwObject)
+public:
+    screwObject();
+};
+
+class screwObject2 : public ScrewFixture {
+    OLDHOUSE_TYPE(screwObject2)
+public:
+    screwObject2();
+};
+
+class screwObject3 : public ScrewFixture {
+    OLDHOUSE_TYPE(screwObject3)
+public:
+    screwObject3();
+};
+
+class screwObject4 : public ScrewFixture {
+    OLDHOUSE_TYPE(screwObject4)
+public:
+    screwObject4();
+};
+
+// A cover held by ScrewV2 screws; it falls once more than three are undone.
+class Krishka : public engine::Behaviour {
+    OLDHOUSE_TYPE(Krishka)
+public:
+    int _Cols = 0;  // screws undone so far
+    void Fields(engine::FieldBinder& f) override { f("_Cols", _Cols); }
+    void Start() override { _Cols = 0; }
+    // Called by each screw that comes out.
+    void _Detroy();
+
+private:
+    engine::Routine FallAway();
+};
+
+// A screw that falls out itself and tells its cover; a plain behaviour.
+class ScrewV2 : public PlainClickItem {
+    OLDHOUSE_TYPE(ScrewV2)
+public:
+    engine::Ref<Krishka> _Krishka;
+    int _State = 0;  // 1 once undone
+    ScrewV2();
+    void Fields(engine::FieldBinder& f) override {
+        PlainClickItem::Fields(f);
+        f("_Krishka", _Krishka)("_State", _State);
+    }
+    void TakeObject() override { _Action(); }
+    void _Action();
+
+private:
+    engine::Routine FallOut();
+};
+
+// A red cable; what cutting it switches off depends on the chapter. The green
+// lamp "CodeDoorGreen" of the door a cut frees is dark until then.
+class CableFixture : public ClickItem {
+public:
+    engine::ObjectRef CodeDoorGreen;
+    std::string sceneName;
+    void Fields(engine::FieldBinder& f) override {
+        ClickItem::Fields(f);
+        f("CodeDoorGreen", CodeDoorGreen)("sceneName", sceneName);
+    }
+    void Start() override;
+    void TakeObject() override;
+
+protected:
+    explicit CableFixture(float removalDelay);
+    virtual bool LampInScene() const = 0;
+    virtual void Cut() = 0;
+    void LightLamp();
+
+private:
+    float removalDelay_;
+};
+
+class RedCabel : public CableFixture {
+    OLDHOUSE_TYPE(RedCabel)
+public:
+    RedCabel() : CableFixture(1.f) {}
+
+protected:
+    bool LampInScene() const override;
+    void Cut() override;
+};
+
+class RedCabel2 : public CableFixture {
+    OLDHOUSE_TYPE(RedCabel2)
+public:
+    // The New Year chapter's alarm zones go quiet when this cable is cut there.
+    // Their module sets the hook; until it does, the cut only says so.
+    static inline void (*SwitchOffAlarms)() = nullptr;
+
+    RedCabel2() : CableFixture(0.f) {}
+
+protected:
+    bool LampInScene() const override;
+    void Cut() override;
+};
+
+// A blue padlock of chapter 1; the fourth one broken knocks the boards loose.
+class lockAB1 : public ClickItem {
+    OLDHOUSE_TYPE(lockAB1)
+public:
+    static constexpr int kPadlocks = 4;
+    int State = 0;  // 1 once broken
+    lockAB1();
+    void Fields(engine::FieldBinder& f) override {
+        ClickItem::Fields(f);
+        f("State", State);
+    }
+    void TakeObject() override;
+};
+
+}  // namespace game
