@@ -8,6 +8,7 @@
 #include "engine/input/ScriptPlayer.h"
 #include "engine/testing/Harness.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/text/LangFiles.h"
 
 #include <CLI/CLI.hpp>
 
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     engine::HarnessOptions ho;
     ho.seed = o.seed ? *o.seed : engine::Random::ClockSeed();
     if (!o.content.empty()) ho.contentRoot = o.content;
+    if (!o.content.empty()) game::LangFiles::SetContentRoot(o.content);
     engine::Harness run(ho);
     auto& input = *run.world().system<engine::Input>();
     input.SetMobileDevice(o.device == "mobile");
