@@ -23,9 +23,9 @@ struct ItemSpawn {
     std::string_view tag;
 };
 constexpr ItemSpawn kItemSpawns[] = {
-    {"gm_KeyGreen", "GreenKey"},          {"gm_crowbar", "SpawnCrowbar"}, {"gm_wrench01", "SpawnWrench01"},
-    {"gm_KeyRed", "RedKey"},              {"gm_screwdriver", "SpawnScrewdriver"},
-    {"gm_kusachki", "Kusachki"},          {"gm_wheel1", "SpawnWheel"},
+    {"gm_KeyGreen", "GreenKey"},   {"gm_crowbar", "SpawnCrowbar"},         {"gm_wrench01", "SpawnWrench01"},
+    {"gm_KeyRed", "RedKey"},       {"gm_screwdriver", "SpawnScrewdriver"}, {"gm_kusachki", "Kusachki"},
+    {"gm_wheel1", "SpawnWheel"},
 };
 
 // The cell-door pairs of "game3"; one of them is taken out at each start.
