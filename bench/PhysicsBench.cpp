@@ -1,5 +1,6 @@
-// Physics costs that grow with a house: sight rays against 2,000 boxes, and one
-// fixed step of a busy scene (a walking character, triggers, bodies).
+// Physics costs that grow with a house: sight rays against 2,000 boxes, one
+// fixed step of a busy scene (a walking character, triggers, bodies), and the
+// player's own per-frame work (the ground probe and the move).
 #include "AllocationCounter.h"
 #include "BenchBehaviours.h"
 
@@ -137,6 +138,40 @@ void BM_BusyFixedStep(benchmark::State& state) {
     state.counters["zone_callbacks_per_frame"] = static_cast<double>(callbacks) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BusyFixedStep)->Unit(benchmark::kMicrosecond);
+
+// The player's physics in one frame, inside the two-storey house: a sphere cast
+// down from the body's middle (it starts inside the body's own capsule, which
+// must not count) and the capsule's move. Both run every frame, so neither may
+// allocate.
+void BM_PlayerGroundProbeAndMove(benchmark::State& state) {
+    engine::World world;
+    std::mt19937 rng(5);
+    BuildHouse(world, rng);
+    auto* player = world.CreateObject("FPSController");
+    player->transform().SetPosition({2.5f, 0.91f, 2.5f});
+    auto* cc = player->AddComponent<engine::CharacterController>();
+    cc->radius = 0.35f;
+    cc->height = 1.8f;
+    world.system<engine::Physics>()->OnSceneLoaded(world, nlohmann::json::object());
+    world.Frame(0.02f);
+    auto& physics = engine::Physics::Of(world);
+    float dir = 1.f;
+    int grounded = 0;
+    cc->Move({0.f, -0.2f, 0.f});
+    AllocationProbe probe;
+    for (auto _ : state) {
+        const Vec3 at = player->transform().position();
+        if (at.x > 4.f) dir = -1.f;
+        if (at.x < 1.f) dir = 1.f;
+        auto hit = physics.SphereCast(at, cc->radius, {0.f, -1.f, 0.f}, 0.5f * cc->height, engine::kAllLayers,
+                                      engine::QueryTriggers::Ignore);
+        grounded += hit ? 1 : 0;
+        cc->Move({dir * 0.06f, -0.17f, 0.f});
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(probe.Count()) / static_cast<double>(state.iterations());
+    if (grounded != static_cast<int>(state.iterations())) state.SkipWithError("the probe lost the floor");
+}
+BENCHMARK(BM_PlayerGroundProbeAndMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bench

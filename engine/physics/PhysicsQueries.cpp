@@ -436,7 +436,8 @@ std::optional<RaycastHit> Physics::SphereCast(const Vec3& origin, float radius, 
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(origin)));
-    std::vector<const btCollisionObject*> skip;
+    std::vector<const btCollisionObject*>& skip = m.castSkipScratch;
+    skip.clear();
     m.Contacts(probe, nullptr, layerMask, hitTriggers,
                [&](const btCollisionObject& o, const Vec3&, float) { skip.push_back(&o); });
     SweepCallback cb;

@@ -108,6 +108,9 @@ struct Physics::Impl {
     std::vector<Pair> previousPairs, currentPairs;
     std::vector<ContactEvent> events, delivering;
     std::vector<HandleId> handleScratch;  // behaviours being called back, nested calls stacked
+    // What a sphere cast overlaps where it starts; kept so the player's every-frame
+    // ground cast allocates nothing.
+    std::vector<const btCollisionObject*> castSkipScratch;
     std::unordered_map<int, ObjectRef> pressed;  // by pointer id: what each press landed on
 
     // Mirroring (PhysicsMirror.cpp).

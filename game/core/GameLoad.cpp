@@ -1,0 +1,233 @@
+#include "game/core/GameLoad.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistration.h"
+#include "engine/input/Input.h"
+#include "engine/text/TextMesh.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/VariblesGlobal.h"
+
+#include <string_view>
+
+namespace game {
+
+OLDHOUSE_REGISTER(GameLoad)
+
+namespace {
+
+// Key items and the tag of the spots each may start on, in placing order.
+struct ItemSpawn {
+    std::string_view item;
+    std::string_view tag;
+};
+constexpr ItemSpawn kItemSpawns[] = {
+    {"gm_KeyGreen", "GreenKey"},   {"gm_crowbar", "SpawnCrowbar"},         {"gm_wrench01", "SpawnWrench01"},
+    {"gm_KeyRed", "RedKey"},       {"gm_screwdriver", "SpawnScrewdriver"}, {"gm_kusachki", "Kusachki"},
+    {"gm_wheel1", "SpawnWheel"},
+};
+
+// The cell-door pairs of "game3"; one of them is taken out at each start.
+constexpr std::string_view kCellDoorPairs[][2] = {
+    {"DoorTurma11", "DoorTurma21"}, {"DoorTurma12", "DoorTurma22"}, {"DoorTurma13", "DoorTurma23"}};
+
+// The intro blocker may be switched off in the scene, so it is looked for among inactive objects too.
+engine::GameObject* FindEvenInactive(const engine::World& world, std::string_view name) {
+    for (engine::GameObject* go : world.objects())
+        if (go->name() == name && !go->IsDestroying()) return go;
+    return nullptr;
+}
+
+// Each draw comes from a generator of its own, seeded from the world's random
+// source: that source is clock-seeded in the game, so codes differ from run to
+// run, and fixed-seeded under the test harness, so a headless run repeats.
+int DrawFreshly(engine::Random& source, int minInclusive, int maxInclusive) {
+    engine::Random draw(source.NextU64());
+    return draw.Range(minInclusive, maxInclusive + 1);
+}
+
+}  // namespace
+
+void GameLoad::Fields(engine::FieldBinder& f) {
+    f("_Canvas", _Canvas)("_FirstPersonCharacter", _FirstPersonCharacter);
+}
+
+int GameLoad::DrawDoorCode(engine::Random& random) { return DrawFreshly(random, 1001, 9998); }
+int GameLoad::DrawSecondCode(engine::Random& random) { return DrawFreshly(random, 40, 98); }
+
+void GameLoad::LockCursor(bool locked) const {
+    if (auto* input = world().system<engine::Input>()) {
+        input->SetCursorLocked(locked);
+        input->SetCursorVisible(!locked);
+    }
+}
+
+void GameLoad::Start() {
+    if (VariblesGlobal::_Device != "mobile") LockCursor(true);
+
+    if (!_Canvas)
+        if (engine::GameObject* canvas = Find("Canvas")) _Canvas = canvas->GetComponent<engine::Canvas>();
+    if (!_FirstPersonCharacter)
+        if (engine::GameObject* eye = Find("FirstPersonCharacter")) _FirstPersonCharacter = eye->GetComponent<engine::Camera>();
+    engine::Canvas* canvas = _Canvas.Get();
+    VariblesGlobal::_Canvas = canvas ? &canvas->gameObject() : nullptr;
+    time().timeScale = 1.f;
+
+    ResetRun();
+
+    if (engine::GameObject* cameraFps = Find("CameraFPS"))
+        if (auto* camera = cameraFps->GetComponent<engine::Camera>()) {
+            camera->SetEnabled(false);
+            camera->SetEnabled(true);
+        }
+
+    DrawCodes();
+    ApplySceneSettings();
+    PlaceItems();
+    ShowDifficulty();
+    Instantiate("UI/PanelBlackWhite", VariblesGlobal::_Canvas.Get());
+}
+
+void GameLoad::ResetRun() {
+    using V = VariblesGlobal;
+    V::_SkipPromo = 0;
+    V::tCanvasBlood = 0;
+    V::tCanvasUpDown = 0;
+    V::CODEnumberGenerateOpen = "CLOSE";
+    V::Camera01 = 0;
+    V::Camera02 = 0;
+    V::PlayerHide = 0;
+    V::SelectObject.clear();
+    V::SelectObjectOld.clear();
+    V::Death = 0;
+    V::Ammo = 0;
+    V::BankaEnergy = 0;
+    V::EnergySpeed = 0.f;
+    V::game2_OpenDoor = 0;
+    V::game2_PosGrandPA = 0;
+    V::Wrench = V::Wrench2 = V::Wrench3 = V::Wrench4 = 0;
+    V::BlueZamok = 0;
+    V::carKoleso = 0;
+    V::carBenzin = 0;
+    V::carKluch = 0;
+    V::game2_Gvozdi = 0;
+    V::PauseGame = false;
+    V::DogSleep = 0;
+    V::NewYearFireWorks = 0;
+    V::NewYearFireWorksSetup = 0;
+    V::colPitards = 0;
+    V::NewYearColsPresent = 0;
+    V::_PlayerDeath = false;
+    V::TimeGamePlay = 0.f;
+    V::_TrapCols = 0;
+    // The grandfather's car-key stage (HumanPa's PA_keycar_State) is reset to 0 here once he exists.
+    TimeAll = 0.f;
+    StateSoundDog = 0;
+    sceneName = world().activeSceneName();
+}
+
+void GameLoad::DrawCodes() {
+    VariblesGlobal::CODEnumberGenerate = std::to_string(DrawDoorCode(random()));
+    if (engine::GameObject* shown = Find("textcode"))
+        if (auto* text = shown->GetComponent<engine::TextMesh>()) text->SetText(VariblesGlobal::CODEnumberGenerate);
+    VariblesGlobal::CODEnumberGenerate2 = std::to_string(DrawSecondCode(random()));
+}
+
+void GameLoad::ApplySceneSettings() {
+    float farClip = 0.f;  // 0: the scene's own
+    bool panelBlockStep = false;
+    if (sceneName == "game0") {
+        farClip = 30.f;
+    } else if (sceneName == "game") {
+        farClip = 30.f;
+        DeactivateAndDestroy(FindEvenInactive(world(), "PanelBlock"));
+    } else if (sceneName == "game2") {
+        farClip = 50.f;
+        if (VariblesGlobal::game1_Final == 1) DeactivateAndDestroy(Find("TrapfbxPromo"));
+        if (engine::GameObject* meat = Find("gm_meat")) VariblesGlobal::game2_meatCoor = meat->transform().position();
+    } else if (sceneName == "game3") {
+        farClip = 30.f;
+        for (std::string_view door : kCellDoorPairs[random().Range(0, 3)])
+            DeactivateAndDestroy(Find(door));
+    } else if (sceneName == "halloween") {
+        farClip = 50.f;
+    } else if (sceneName == "newyear") {
+        farClip = 50.f;
+        VariblesGlobal::PlayerHide = 1;  // hidden until the intro lets the player out
+    } else {
+        if (sceneName == "gameSquid") farClip = 70.f;
+        if (sceneName == "RainBowGame") farClip = 50.f;
+        panelBlockStep = true;
+    }
+    if (farClip > 0.f)
+        if (engine::Camera* eye = _FirstPersonCharacter.Get()) eye->farClipPlane = farClip;
+    if (panelBlockStep)
+        if (engine::GameObject* panel = FindEvenInactive(world(), "PanelBlock")) {
+            panel->SetActive(true);
+            Destroy(panel, 1.f);
+        }
+}
+
+void GameLoad::PlaceItems() {
+    for (const ItemSpawn& row : kItemSpawns) {
+        engine::GameObject* item = Find(row.item);
+        if (!item) continue;  // the green key's spots are only looked at when the key exists, like every row's
+        std::vector<engine::GameObject*> spots = FindGameObjectsWithTag(row.tag);
+        respawns.assign(spots.begin(), spots.end());
+        if (respawns.empty()) continue;
+        SelectSpawn = random().Range(0, static_cast<int>(respawns.size()));
+        item->transform().SetPosition(respawns[static_cast<size_t>(SelectSpawn)]->transform().position());
+    }
+}
+
+void GameLoad::ShowDifficulty() {
+    struct Difficulty {
+        int mode;
+        std::string_view icon;  // template under UI/ and the created object's name
+        float speedKick;        // 0: unchanged
+    };
+    static constexpr Difficulty kDifficulties[] = {{0, "icoGhost", 0.f}, {2, "icoDevil", 750.f}, {3, "IcoChick", 250.f}};
+    for (const Difficulty& d : kDifficulties) {
+        if (d.mode != VariblesGlobal::GameMode) continue;
+        const std::string name(d.icon);
+        if (engine::GameObject* icon = Instantiate("UI/" + name, VariblesGlobal::_Canvas.Get())) icon->SetName(name);
+        if (d.speedKick > 0.f) VariblesGlobal::SpeedKick = d.speedKick;
+    }
+}
+
+void GameLoad::Update() {
+    const float dt = time().deltaTime;
+    VariblesGlobal::TimeGamePlay += dt;
+    TimeAll += dt;
+    if (sceneName == "game2") BarkIfDue();
+    // In "game3" the son-chapter grandfather (GrandPaSon.CameraPosition, State2 = 3) is sent on his round here once he exists.
+    if (TimeAll > kCycleSeconds) {
+        StateSoundDog = 0;
+        StateSon = 0;
+        ++StateADghost;
+        TimeAll = 0.f;
+    }
+    if (VariblesGlobal::GameMode == 0) OfferGhostAdIfDue();
+}
+
+void GameLoad::BarkIfDue() {
+    if (VariblesGlobal::DogSleep != 0) return;
+    const bool first = TimeAll > 15.f && StateSoundDog == 0;
+    const bool second = TimeAll > 38.f && StateSoundDog == 1;
+    if (!first && !second) return;
+    StateSoundDog = first ? 1 : 2;
+    if (engine::GameObject* dog = Find("DogGrandPa"))
+        Instantiate("sound/soundDogVoice", dog->transform().position(), engine::IdentityQuat());
+}
+
+void GameLoad::OfferGhostAdIfDue() {
+    // 1 after the first cycle, 4 after the third (the first offer counted one): 50 s and 150 s in.
+    if (StateADghost != 1 && StateADghost != 4) return;
+    ++StateADghost;
+    if (engine::GameObject* offer = Instantiate("UI/PanelADghost", Find("Canvas"))) offer->SetName("PanelADghost");
+}
+
+void GameLoad::OnDestroy() { LockCursor(false); }
+
+}  // namespace game
