@@ -27,9 +27,10 @@ bool AcceptPress(const engine::Behaviour& self, const engine::ObjectRef& player,
 // The release acts: within the window of the last accepted press, still in reach.
 bool ReleaseCounts(const engine::Behaviour& self, const engine::ObjectRef& player, float reach, float clickTime);
 
-// The drop-button guard: true while the pointer is over the HUD and the HUD
-// element selected last is the drop button "IcoDropDown", so pressing the drop
-// button on top of an item does not pick that item up again.
+// The drop-button guard: true while the pointer (the mouse or any finger) is
+// over the HUD and the HUD element selected last is the drop button
+// "IcoDropDown", so pressing the drop button on top of an item does not pick
+// that item up again.
 bool PointerOnDropButton(const engine::Behaviour& self);
 
 }  // namespace game::click
