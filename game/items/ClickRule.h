@@ -13,6 +13,9 @@
 namespace game::click {
 
 inline constexpr float kReleaseWindow = 0.3f;
+// Where a clickable's clickTime starts: long before any release, so a release
+// with no accepted press behind it never counts, even in a scene's first 0.3 s.
+inline constexpr float kNeverPressed = -1.0e9f;
 
 // The player body every clickable measures its reach from.
 engine::GameObject* FindPlayer(const engine::Behaviour& self);

@@ -57,6 +57,8 @@ void IcoDropDown::Update() {
 
 // ---------------------------------------------------------------- death counter
 
+void IcoSkull::Fields(engine::FieldBinder& f) { f("_TextDeadth", _TextDeadth); }
+
 void IcoSkull::Start() { EventManager::Subscribe(GameEvents::PlayerDead, EventAction::Of<&IcoSkull::PlayerDead>(this)); }
 
 void IcoSkull::OnDestroy() {

@@ -25,7 +25,7 @@ class IcoSkull : public engine::Behaviour {
     OLDHOUSE_TYPE(IcoSkull)
 public:
     engine::Ref<engine::Text> _TextDeadth;
-    void Fields(engine::FieldBinder& f) override { f("_TextDeadth", _TextDeadth); }
+    void Fields(engine::FieldBinder& f) override;
     void Start() override;
     void OnDestroy() override;
     void PlayerDead();

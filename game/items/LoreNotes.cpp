@@ -56,6 +56,8 @@ void LoreNote::_ClickAction() {
 
 // ---------------------------------------------------------------- the window
 
+void LoreNoteWindow::Fields(engine::FieldBinder& f) { f("_Text", _Text); }
+
 // Published as soon as it exists, so a second click in the same frame finds it.
 void LoreNoteWindow::Awake() {
     instance = this;

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "game/items/ClickObjects.h"
+#include "game/items/ClickRule.h"
 
 #include <string>
 
@@ -27,7 +28,7 @@ public:
     int IdTranslate = 0;
     engine::Ref<game::LoreNoteWindow> LoreNoteWindow;  // the window this note opened
     engine::ObjectRef Player;  // the player's body, where the movement controller is
-    float clickTime = 0.f;
+    float clickTime = click::kNeverPressed;
     void Fields(engine::FieldBinder& f) override { f("IdTranslate", IdTranslate); }
 
     void Start() override;
@@ -44,7 +45,7 @@ class LoreNoteWindow : public engine::Behaviour {
 public:
     static inline engine::Ref<LoreNoteWindow> instance;
     engine::Ref<engine::Text> _Text;
-    void Fields(engine::FieldBinder& f) override { f("_Text", _Text); }
+    void Fields(engine::FieldBinder& f) override;
 
     void Awake() override;
     void Update() override;

@@ -12,6 +12,8 @@ OLDHOUSE_REGISTER(infoboxText)
 OLDHOUSE_REGISTER(infoboxTextV2)
 OLDHOUSE_REGISTER(PanelFadeOut)
 
+void TimedPopup::Fields(engine::FieldBinder& f) { f("_Text", _Text)("TimeLeft", TimeLeft); }
+
 // The text is taken once: a later message does not rewrite a popup already up.
 void TimedPopup::Start() {
     if (engine::Text* text = _Text.Get()) text->text = VariblesGlobal::infoboxText;

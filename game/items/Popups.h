@@ -17,7 +17,7 @@ public:
     static constexpr float kLifetime = 5.f;
     engine::Ref<engine::Text> _Text;
     float TimeLeft = kLifetime;
-    void Fields(engine::FieldBinder& f) override { f("_Text", _Text)("TimeLeft", TimeLeft); }
+    void Fields(engine::FieldBinder& f) override;
     void Start() override;
     void Update() override;
 };

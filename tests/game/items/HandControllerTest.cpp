@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace game {
 namespace {
@@ -35,6 +36,7 @@ struct AimCase {
     const char* desk;    // ObjectDesk fields, or null for none
     bool described;      // crosshair Pricel2
     const char* label;
+    friend void PrintTo(const AimCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Aim : public testrig::Stage, public ::testing::WithParamInterface<AimCase> {};
@@ -77,6 +79,7 @@ TEST_F(HandController, HelpButtonStaysHidden) {
 struct GroundCase {
     const char* floor;
     int meLand;
+    friend void PrintTo(const GroundCase& c, std::ostream* os) { *os << c.floor; }
 };
 
 class Ground : public testrig::Stage, public ::testing::WithParamInterface<GroundCase> {};
@@ -180,6 +183,7 @@ struct DropCase {
     const char* selection;
     const char* worldItem;
     Vec3 offset;
+    friend void PrintTo(const DropCase& c, std::ostream* os) { *os << c.selection; }
 };
 
 class Drop : public testrig::Stage, public ::testing::WithParamInterface<DropCase> {};
@@ -298,6 +302,7 @@ struct WithdrawCase {
     const char* worldItem;
     const char* usedBy;  // the object the item's use leaves in the world; null: petrol poured
     bool used;
+    friend void PrintTo(const WithdrawCase& c, std::ostream* os) { *os << c.selection << (c.used ? " used" : " dropped"); }
 };
 
 class Withdraw : public testrig::Stage, public ::testing::WithParamInterface<WithdrawCase> {};
@@ -349,6 +354,7 @@ struct ConsumableCase {
     const char* selection;
     const char* copy;  // the template a drop copies into the world
     bool usedUp;       // ActionDropDown 3 instead of a drop
+    friend void PrintTo(const ConsumableCase& c, std::ostream* os) { *os << c.selection << (c.usedUp ? " used up" : " dropped"); }
 };
 
 class Consumable : public testrig::Stage, public ::testing::WithParamInterface<ConsumableCase> {};

@@ -22,20 +22,33 @@
 
 namespace game::testrig {
 
-// The game's content with a hand controller of our own next to it.
+// The game's content, mirrored file by file, with a hand controller of our
+// own and stand-ins for templates other parts of the game provide.
 class HandContent {
 public:
     HandContent() {
         namespace fs = std::filesystem;
-        const fs::path game = engine::WorldOptions::DefaultContentRoot();
-        for (const auto& entry : fs::directory_iterator(game))
-            if (entry.path().filename() != "animators")
-                fs::create_directory_symlink(fs::absolute(entry.path()), dir_.path() / entry.path().filename());
-        dir_.Write("animators/FPSHand.json", R"({ "blend": 0.1, "bools": {
+        const fs::path game = fs::absolute(engine::WorldOptions::DefaultContentRoot());
+        for (const auto& entry : fs::recursive_directory_iterator(game)) {
+            const fs::path mirror = dir_.path() / fs::relative(entry.path(), game);
+            if (entry.is_directory())
+                fs::create_directories(mirror);
+            else
+                fs::create_symlink(entry.path(), mirror);
+        }
+        Put("animators/FPSHand.json", R"({ "blend": 0.1, "bools": {
             "pistol": { "pose": "lunge" }, "keypos": { "pose": "walk" },
             "sawpos": { "pose": "search" }, "wood": { "pose": "fall" } } })");
+        Put("templates/UI/PanelSetup.json", R"({ "name": "PanelSetup", "components": [
+            { "type": "RectTransform", "sizeDelta": [600, 400] }, { "type": "Image" } ] })");
     }
     const std::filesystem::path& path() const { return dir_.path(); }
+
+    // Replaces the mirrored file, never writing through to the game's own.
+    void Put(const std::filesystem::path& relative, const std::string& text) const {
+        std::filesystem::remove(dir_.path() / relative);
+        dir_.Write(relative, text);
+    }
 
 private:
     testsupport::TempDir dir_;
@@ -106,6 +119,12 @@ protected:
     void Hold(std::string_view selection, std::string_view worldItem = "") {
         PickUp(selection, worldItem);
         h_->Step(2);
+    }
+    // What a pick-up or an alarm zone does: a HUD piece under the canvas.
+    engine::GameObject* AddToHud(std::string_view path) {
+        engine::GameObject* piece = h_->world().Instantiate(path, h_->Find("Canvas"));
+        h_->Step();
+        return piece;
     }
     size_t Puts() const { return h_->CreatedCount("Sound/SoundPut"); }
 
