@@ -40,6 +40,13 @@ void SetNumber(const engine::ObjectRef& object, int value) {
         if (auto* text = go->GetComponent<engine::Text>()) text->text = std::to_string(value);
 }
 
+// The pair sits under this group; looking there first finds it even while the
+// group is hidden (in a shaft) when the scene starts.
+engine::GameObject* OwnOrScene(const engine::Behaviour& self, std::string_view name) {
+    if (engine::Transform* child = self.transform().Find(name)) return &child->gameObject();
+    return self.Find(name);
+}
+
 void RequestDrop() {
     VariblesGlobal::SelectObject.clear();
     VariblesGlobal::ActionDropDown = 1;
@@ -117,9 +124,9 @@ void IcoDown::Start() {
     Player = Find("FPSController");
     FPSimpulse = Find("FPSimpulse");
     VariblesGlobal::PositionUP = true;
-    icoUp = Find("IcoUp");
+    icoUp = OwnOrScene(*this, "IcoUp");
     if (icoUp) icoUp->SetActive(false);
-    icoDown = Find("IcoDown");
+    icoDown = OwnOrScene(*this, "IcoDown");
 }
 
 void IcoDown::Update() {
