@@ -8,10 +8,10 @@
 //
 // Items never draw themselves in the hand: a pick-up writes its selection name
 // and hides its world item; this controller does the rest. What each selection
-// name means is one row of the hand-item table (HandItems.h).
+// name means is one row of the hand-item table (HandTable.h).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "game/items/HandItems.h"
+#include "game/items/HandTable.h"
 
 #include <array>
 #include <string>

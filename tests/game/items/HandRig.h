@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
 #include "game/core/VariblesGlobal.h"
-#include "game/items/HandItems.h"
+#include "game/items/HandTable.h"
 #include "game/items/MeHuman.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/items/HandItems.h"
+#include "game/items/HandTable.h"
 
 namespace game {
 namespace {
