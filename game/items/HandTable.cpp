@@ -10,7 +10,7 @@ using W = Withdrawal;
 const engine::Vec3 kNoOffset(0.f);
 
 // clang-format off
-const HandItem kItems[kHandItemCount] = {
+const HeldItem kItems[kHandItemCount] = {
     // selection    held model          pose      world item         drop offset           put back         extra       withdrawn        by
     {"Axe",         "FPS_axe",          "sawpos", "",                {0.6f, 0.f, 0.f},     P::AxeField,     X::None,    W::Never,        ""},
     {"Boltorez",    "FPS_boltorez",     "sawpos", "gm_boltorez",     kNoOffset,            P::Named,        X::None,    W::Never,        ""},
@@ -49,15 +49,15 @@ const HandItem kItems[kHandItemCount] = {
 
 }  // namespace
 
-const HandItem (&HandItems())[kHandItemCount] { return kItems; }
+const HeldItem (&HandItems())[kHandItemCount] { return kItems; }
 
-const HandItem* FindHandItem(std::string_view selection) {
+const HeldItem* FindHandItem(std::string_view selection) {
     if (selection.empty()) return nullptr;
-    for (const HandItem& item : kItems)
+    for (const HeldItem& item : kItems)
         if (item.selection == selection) return &item;
     return nullptr;
 }
 
-size_t HandItemRow(const HandItem& item) { return static_cast<size_t>(&item - kItems); }
+size_t HandItemRow(const HeldItem& item) { return static_cast<size_t>(&item - kItems); }
 
 }  // namespace game

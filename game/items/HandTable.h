@@ -39,7 +39,7 @@ enum class Withdrawal : unsigned char {
     ObjectExists,  // once a scene object named `withdrawnBy` exists
 };
 
-struct HandItem {
+struct HeldItem {
     std::string_view selection;
     std::string_view heldModel;  // empty: nothing under the hand (the skull)
     std::string_view pose;       // "pistol", "keypos", "sawpos", "wood"; empty: none
@@ -59,11 +59,11 @@ struct HandItem {
 inline constexpr size_t kHandItemCount = 31;
 
 // The table, in the order of the selection names.
-const HandItem (&HandItems())[kHandItemCount];
+const HeldItem (&HandItems())[kHandItemCount];
 // The row of a selection name (exact, case-sensitive), or null.
-const HandItem* FindHandItem(std::string_view selection);
+const HeldItem* FindHandItem(std::string_view selection);
 // The row's index in HandItems().
-size_t HandItemRow(const HandItem& item);
+size_t HandItemRow(const HeldItem& item);
 
 // The four hand poses, in the order SetAnimate clears them.
 inline constexpr std::string_view kHandPoses[] = {"pistol", "keypos", "sawpos", "wood"};

@@ -81,7 +81,7 @@ void MeHuman::FindSceneObjects() {
         // World items of other chapters are simply absent.
         if (!items[i].worldItem.empty()) worldItems_[i] = Find(items[i].worldItem);
     }
-    if (const HandItem* code = FindHandItem("Code"))
+    if (const HeldItem* code = FindHandItem("Code"))
         if (engine::GameObject* tablet = heldModels_[HandItemRow(*code)].Get())
             if (engine::Transform* text = tablet->transform().Find("FPS_textcode"))
                 codeText_ = text->gameObject().GetComponent<engine::TextMesh>();
@@ -126,12 +126,12 @@ void MeHuman::TeleporteT(const engine::Vec3& PosTeleport) {
 }
 
 engine::GameObject* MeHuman::HeldModel(std::string_view selection) const {
-    const HandItem* item = FindHandItem(selection);
+    const HeldItem* item = FindHandItem(selection);
     return item ? heldModels_[HandItemRow(*item)].Get() : nullptr;
 }
 
 engine::GameObject* MeHuman::WorldItem(std::string_view selection) const {
-    const HandItem* item = FindHandItem(selection);
+    const HeldItem* item = FindHandItem(selection);
     return item ? WorldItemAt(HandItemRow(*item)) : nullptr;
 }
 
@@ -199,10 +199,10 @@ void MeHuman::RunEnergy() {
 
 // A changed selection first puts the previous item back (ActionDropDown 2); the
 // new one is shown from the next frame on.
-const HandItem* MeHuman::TakeSelection() {
+const HeldItem* MeHuman::TakeSelection() {
     std::string& now = VariblesGlobal::SelectObject;
     std::string& old = VariblesGlobal::SelectObjectOld;
-    const HandItem* item = nullptr;
+    const HeldItem* item = nullptr;
     if (now == old) {
         item = FindHandItem(now);
     } else {
@@ -214,7 +214,7 @@ const HandItem* MeHuman::TakeSelection() {
     return item;
 }
 
-void MeHuman::Dispatch(const HandItem* item) {
+void MeHuman::Dispatch(const HeldItem* item) {
     if (!item) {
         Show(MyHand, false);
         Show(IcoDropDown, false);
@@ -230,7 +230,7 @@ void MeHuman::Dispatch(const HandItem* item) {
         DropPart(*item, row);
 }
 
-void MeHuman::ShowPart(const HandItem& item, size_t row) {
+void MeHuman::ShowPart(const HeldItem& item, size_t row) {
     Show(IcoDropDown, true);
     if (item.extra == Extra::Horcrux) {
         HoldSkull();
@@ -283,7 +283,7 @@ void MeHuman::HoldSkull() {
     gm_SkullKrestraj = skull;
 }
 
-bool MeHuman::Withdrawn(const HandItem& item) const {
+bool MeHuman::Withdrawn(const HeldItem& item) const {
     switch (item.withdrawal) {
         case Withdrawal::PetrolPoured: return VariblesGlobal::carBenzin != 0;
         case Withdrawal::ObjectExists: return Find(item.withdrawnBy) != nullptr;
@@ -301,7 +301,7 @@ void MeHuman::Withdraw(size_t row) {
     AnimT2.clear();
 }
 
-void MeHuman::DropPart(const HandItem& item, size_t row) {
+void MeHuman::DropPart(const HeldItem& item, size_t row) {
     Show(IcoDropDown, false);
     if (item.extra == Extra::Horcrux) {
         DropHorcrux();

@@ -84,12 +84,12 @@ private:
     void ReadGround();
     void SyncHud();
     void RunEnergy();
-    const HandItem* TakeSelection();
-    void Dispatch(const HandItem* item);
-    void ShowPart(const HandItem& item, size_t row);
-    bool Withdrawn(const HandItem& item) const;
+    const HeldItem* TakeSelection();
+    void Dispatch(const HeldItem* item);
+    void ShowPart(const HeldItem& item, size_t row);
+    bool Withdrawn(const HeldItem& item) const;
     void Withdraw(size_t row);
-    void DropPart(const HandItem& item, size_t row);
+    void DropPart(const HeldItem& item, size_t row);
     void DropHorcrux();
     void HoldSkull();
     engine::Vec3 DropAnchor() const;

@@ -135,7 +135,7 @@ TEST_F(HandController, EnergyDrinkSpeedsUpUntilItsTimeRunsOut) {
 
 TEST_F(HandController, ItemsStartHiddenAndAnEmptyHandShowsNothing) {
     Load(WorldItemJson("gm_KeyRed"));
-    for (const HandItem& item : HandItems())
+    for (const HeldItem& item : HandItems())
         if (!item.heldModel.empty()) {
             EXPECT_FALSE(Shown(item.heldModel)) << item.heldModel;
         }

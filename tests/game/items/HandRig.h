@@ -57,7 +57,7 @@ private:
 // The held models, one child of the hand each, as the player rig carries them.
 inline std::string HeldModelsJson() {
     std::set<std::string> names;
-    for (const HandItem& item : HandItems())
+    for (const HeldItem& item : HandItems())
         if (!item.heldModel.empty()) names.emplace(item.heldModel);
     std::string out;
     for (const std::string& name : names) {
