@@ -31,7 +31,12 @@ bool PointerOnDropButton(const engine::Behaviour& self) {
     const auto* input = world.system<engine::Input>();
     if (!ui || !input) return false;
     const engine::GameObject* selected = ui->selected();
-    return selected && selected->name() == "IcoDropDown" && ui->IsPointerOverUi(input->mousePosition());
+    if (!selected || selected->name() != "IcoDropDown") return false;
+    // On the phone the pointer is a finger: the mouse position never follows it.
+    if (ui->IsPointerOverUi(input->mousePosition())) return true;
+    for (int i = 0; i < input->touchCount(); ++i)
+        if (ui->IsPointerOverUi(input->GetTouch(i).position)) return true;
+    return false;
 }
 
 }  // namespace game::click

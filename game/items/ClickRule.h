@@ -13,6 +13,9 @@
 namespace game::click {
 
 inline constexpr float kReleaseWindow = 0.3f;
+// Where a clickable's clickTime starts: long before any release, so a release
+// with no accepted press behind it never counts, even in a scene's first 0.3 s.
+inline constexpr float kNeverPressed = -1.0e9f;
 
 // The player body every clickable measures its reach from.
 engine::GameObject* FindPlayer(const engine::Behaviour& self);
@@ -27,9 +30,10 @@ bool AcceptPress(const engine::Behaviour& self, const engine::ObjectRef& player,
 // The release acts: within the window of the last accepted press, still in reach.
 bool ReleaseCounts(const engine::Behaviour& self, const engine::ObjectRef& player, float reach, float clickTime);
 
-// The drop-button guard: true while the pointer is over the HUD and the HUD
-// element selected last is the drop button "IcoDropDown", so pressing the drop
-// button on top of an item does not pick that item up again.
+// The drop-button guard: true while the pointer (the mouse or any finger) is
+// over the HUD and the HUD element selected last is the drop button
+// "IcoDropDown", so pressing the drop button on top of an item does not pick
+// that item up again.
 bool PointerOnDropButton(const engine::Behaviour& self);
 
 }  // namespace game::click
