@@ -6,6 +6,7 @@
 //
 // Most of them are ClickObjects (scene bindings may call _ClickAction); a few
 // are plain behaviours. ReachClickable is written once for both bases.
+#include "game/items/ClickRule.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -51,7 +52,7 @@ public:
     engine::ObjectRef Player;
     // Game time of the last accepted press. It starts further back than the
     // release window, so no release counts before a press was accepted.
-    float clickTime = -1.f;
+    float clickTime = click::kNeverPressed;
 
     void Fields(engine::FieldBinder& f) override { f("Player", Player)("clickTime", clickTime); }
     void Start() override;

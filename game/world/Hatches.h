@@ -4,6 +4,7 @@
 // only a crowbar forces.
 #include "engine/core/Object.h"
 #include "game/items/ClickObjects.h"
+#include "game/items/ClickRule.h"
 #include "game/world/DoorKit.h"
 
 #include <string>
@@ -20,7 +21,7 @@ public:
     bool Open = false;
     float Angle = 90.f;
     float AngleX = 0.f;       // closed pitch, taken at start
-    float clickTime = -1.f;   // no press yet
+    float clickTime = click::kNeverPressed;
 
     void Fields(engine::FieldBinder& f) override { f("Lock", Lock)("Open", Open)("Angle", Angle); }
     void Start() override;
@@ -50,7 +51,7 @@ public:
     float Angle = 90.f;
     engine::ObjectRef _Zamok;
     float AngleZ = 0.f;       // closed roll, taken at start
-    float clickTime = -1.f;   // no press yet
+    float clickTime = click::kNeverPressed;
 
     void Fields(engine::FieldBinder& f) override {
         f("Lock", Lock)("LockNameKey", LockNameKey)("Open", Open)("Angle", Angle)("_Zamok", _Zamok);
@@ -73,7 +74,7 @@ public:
     bool Open = false;
     float Angle = 90.f;
     float AngleX = 0.f;       // closed pitch, taken at start
-    float clickTime = -1.f;   // no press yet
+    float clickTime = click::kNeverPressed;
     int _State = 0;           // 1 once the removal is under way
 
     void Fields(engine::FieldBinder& f) override { f("Open", Open)("Angle", Angle); }

@@ -19,7 +19,7 @@ public:
     bool Open = false;
     float Angle = 90.f;             // added to the closed yaw
     float AngleY = 0.f;             // closed yaw, taken at start
-    float clickTime = -1.f;         // no press yet
+    float clickTime = click::kNeverPressed;
     std::string typeGO = "door";    // anything else (cupboards, drawers) sounds shorter
 
     void Fields(engine::FieldBinder& f) override;

@@ -66,10 +66,12 @@ protected:
             {"name": "FPSController", "position": [0, 0, 0]},
             {"name": "Canvas"},
             {"name": "ChapterCanvas"},
-            {"name": "Hand", "components": [{"type": "MeHuman"}]})" +
+            {"name": "Hand", "components": [{"type": "MeHuman", "enabled": false}]})" +
                                  (objects.empty() ? "" : "," + objects) + "]}";
         ASSERT_EQ(h().LoadSceneJson(json, scene), std::nullopt);
         h().Step();  // every Start has run
+        // The hand controller stays off: these tests read what the items write
+        // into the hand protocol before a controller would act on it.
         VariblesGlobal::_Canvas = h().Find("ChapterCanvas");
         MeHuman::instance = h().Find("Hand")->GetComponent<MeHuman>();
     }
