@@ -6,11 +6,11 @@
 //
 // Most of them are ClickObjects (scene bindings may call _ClickAction); a few
 // are plain behaviours. ReachClickable is written once for both bases.
-#include "game/items/ClickRule.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/items/ClickObjects.h"
+#include "game/items/ClickRule.h"
 #include "game/items/Infobox.h"
 
 #include <cstdint>
