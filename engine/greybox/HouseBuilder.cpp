@@ -195,8 +195,7 @@ void BuildRoof(PrefabNode& group, const Roof& roof) {
     const Vec2 across = roof.ridgeAlongX ? Vec2(0.f, 1.f) : Vec2(1.f, 0.f);
     for (const float side : {-1.f, 1.f}) {
         // From the overhanging eave up to the ridge, climbing towards the centre line.
-        const float fromCentre = half - reach * 0.5f;
-        const Vec2 mid = centre + across * (side * fromCentre);
+        const Vec2 mid = centre + across * (side * reach * 0.5f);
         const float y = roof.base + roof.rise - std::tan(slope) * reach * 0.5f;
         group.children.push_back(Box({"Roof", {mid.x, y, mid.y}, {length, kRoofThickness, reach / std::cos(slope)},
                                       roof.color, YawOf(across * -side), -glm::degrees(slope)}));

@@ -3,6 +3,7 @@
 // start to every place the game may send someone.
 #include "../../support/LogCapture.h"
 
+#include "engine/core/Layers.h"
 #include "engine/core/Primitives.h"
 #include "engine/nav/NavMeshStatic.h"
 #include "engine/nav/Navigation.h"
@@ -43,6 +44,11 @@ protected:
     // The first solid thing straight below a point.
     static std::optional<RaycastHit> Below(const Vec3& from, float distance = 3.f) {
         return physics().Raycast(from, {0.f, -1.f, 0.f}, distance, ~0u, QueryTriggers::Ignore);
+    }
+    // What a press along this ray lands on, as the pointer asks: trigger volumes
+    // count unless they are on "Ignore Raycast".
+    static std::optional<RaycastHit> Press(const Vec3& from, const Vec3& direction, float distance) {
+        return physics().Raycast(from, direction, distance, ~Layers::Mask({"Ignore Raycast"}));
     }
 
     static std::unique_ptr<Harness> harness_;
@@ -112,12 +118,12 @@ TEST_F(GameScene, PickupsLieWithinReachOnASurface) {
         const std::string n = name;
         if (n.starts_with("RedCabel") || n.starts_with("Screw")) {
             const Vec3 towards(n.starts_with("Screw") ? -1.f : 1.f, 0.f, 0.f);
-            auto hit = physics().Raycast(at - towards, towards, 2.f, ~0u, QueryTriggers::Ignore);
+            auto hit = Press(at - towards, towards, 2.f);
             ASSERT_TRUE(hit) << name;
             EXPECT_EQ(&hit->gameObject(), item) << name << " is covered by " << hit->gameObject().Path();
             continue;
         }
-        auto fromAbove = Below(at + Vec3(0.f, 0.6f, 0.f), 1.f);
+        auto fromAbove = Press(at + Vec3(0.f, 0.6f, 0.f), {0.f, -1.f, 0.f}, 1.f);
         ASSERT_TRUE(fromAbove) << name;
         EXPECT_EQ(&fromAbove->gameObject(), item) << name << " is covered by " << fromAbove->gameObject().Path();
         auto under = Below(at, 1.f);  // starts inside the item, so it meets what carries it

@@ -199,6 +199,27 @@ TEST(HouseStairsTest, AFlightClimbsFromItsFloorToTheFloorAbove) {
     EXPECT_NEAR(path.corners.back().y, 2.9f, 0.2f);
 }
 
+// ---------------------------------------------------------------- roofs
+
+TEST(HouseRoofTest, SlopesFromTheEavesUpToTheRidgeAndOverhangs) {
+    Harness h;
+    ASSERT_EQ(h.LoadSceneJson(R"({ "house": {
+        "levels": [ { "name": "Ground", "height": 2.5 } ],
+        "roofs": [ { "rect": [0, 0, 8, 6], "base": 2.5, "rise": 1.5, "ridge": "x", "overhang": 0.5 } ] } })"),
+              std::nullopt);
+    h.Step();
+    const auto topAt = [&](float z) {
+        auto hit = Physics::Of(h.world()).Raycast({4.f, 10.f, z}, {0.f, -1.f, 0.f}, 20.f);
+        return hit ? hit->point.y : -1.f;
+    };
+    // The upper face runs a half thickness above the line from eave to ridge.
+    const float lift = 0.06f / std::cos(std::atan2(1.5f, 3.f));
+    for (const float z : {0.f, 1.5f, 2.9f, 3.1f, 4.5f, 6.f})
+        EXPECT_NEAR(topAt(z), 2.5f + 1.5f * (1.f - std::abs(z - 3.f) / 3.f) + lift, 0.01f) << "at z " << z;
+    EXPECT_LT(topAt(-0.45f), 2.5f) << "the eaves overhang the walls";
+    EXPECT_EQ(topAt(-0.6f), -1.f) << "and stop there";
+}
+
 // ---------------------------------------------------------------- bad plans
 
 struct ErrorCase {
