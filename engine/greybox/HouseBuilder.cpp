@@ -40,7 +40,7 @@ PrefabNode Group(std::string name) {
 // Marks a subtree as an obstacle that is never walked on.
 void Obstacle(PrefabNode& n) { n.components.push_back(Component(NavMeshStatic::StaticType(), {{"walkable", false}})); }
 
-struct BoxSpec {
+struct BoxDef {
     std::string name;
     Vec3 center{0.f};
     Vec3 size{1.f};
@@ -50,7 +50,7 @@ struct BoxSpec {
 };
 
 // A unit box scaled to size, so its mesh and its collider are the same box.
-PrefabNode Box(const BoxSpec& s) {
+PrefabNode Box(const BoxDef& s) {
     PrefabNode n;
     n.name = s.name;
     n.position = s.center;
@@ -151,7 +151,7 @@ PrefabNode BuildStairs(const HousePlan& plan, const Stairs& s) {
         const Vec2 mid = s.start + s.dir * ((static_cast<float>(i) + 0.5f) * tread);
         const float height = static_cast<float>(i + 1) * riser;
         const float shade = i % 2 == 0 ? 1.f : 0.88f;  // alternate treads read as steps
-        BoxSpec step{"Step", {mid.x, low.y + height * 0.5f, mid.y}, {s.width, height, tread}, s.color * shade, yaw};
+        BoxDef step{"Step", {mid.x, low.y + height * 0.5f, mid.y}, {s.width, height, tread}, s.color * shade, yaw};
         step.color.a = s.color.a;
         step.collider = false;
         group.children.push_back(Box(step));
@@ -159,7 +159,7 @@ PrefabNode BuildStairs(const HousePlan& plan, const Stairs& s) {
 
     const float slope = std::atan2(rise, s.run);
     const Vec2 mid = s.start + s.dir * (s.run * 0.5f + std::sin(slope) * kRampThickness * 0.5f);
-    BoxSpec ramp{s.floor,
+    BoxDef ramp{s.floor,
                  {mid.x, low.y + rise * 0.5f - std::cos(slope) * kRampThickness * 0.5f, mid.y},
                  {s.width, kRampThickness, std::hypot(s.run, rise)},
                  s.color,
