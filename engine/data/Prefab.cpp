@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/data/JsonFields.h"
 #include "engine/data/Resources.h"
+#include "engine/greybox/HouseBuilder.h"
 
 #include <simdjson.h>
 
@@ -349,8 +350,8 @@ Prefab::ParseResult ParseScene(const std::string& text, const std::string& file,
         if (root.type() != ElementType::OBJECT)
             throw LoadError(file + ": expected a scene object { \"objects\": [...] }, got " + Describe(root));
         for (auto field : ObjectOf(root))
-            if (field.key != "objects" && field.key != "settings")
-                throw LoadError(file + ": unknown key " + Quote(field.key) + " (a scene has: objects, settings)");
+            if (field.key != "objects" && field.key != "settings" && field.key != "house")
+                throw LoadError(file + ": unknown key " + Quote(field.key) + " (a scene has: objects, settings, house)");
         auto prefab = std::make_unique<Prefab>();
         prefab->name = name;
         prefab->file = file;
@@ -363,6 +364,9 @@ Prefab::ParseResult ParseScene(const std::string& text, const std::string& file,
             if (o->type() != ElementType::ARRAY) throw LoadError(file + ": field \"objects\": expected a list, got " + Describe(*o));
             prefab->roots = parser.ParseRoots(*o);
         }
+        // The house goes after the objects written by hand, so a name looked up
+        // at run time finds those before any generated piece.
+        if (auto h = Field(root, "house")) prefab->roots.push_back(greybox::ExpandHouse(ToJson(*h), file));
         parser.Check(prefab->roots);
         for (auto& r : prefab->roots) prefab->nodeCount += CountNodes(r);
         result.prefab = std::move(prefab);

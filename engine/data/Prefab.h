@@ -13,8 +13,10 @@
 // or an instance of a template with overrides of name, tag, layer, active and
 // transform, and more components and children:
 //   { "template": "Objects/GrandMA", "name": "GrandMA", "position": [3,0,4] }
-// A scene file: { "objects": [ ... ], "settings": { ... } }. A template file is one
-// object. Layers beyond the built-in ones are declared in content/layers.json.
+// A scene file: { "objects": [ ... ], "settings": { ... } }, and optionally a
+// "house": { ... } plan that becomes one more root, built of generated boxes
+// (engine/greybox/HousePlan.h). A template file is one object. Layers beyond
+// the built-in ones are declared in content/layers.json.
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
 

@@ -1,0 +1,97 @@
+// Loading chapter 1: the scene "game" as the player waits for it (read, parse,
+// expand the house plan, check, build the objects, join physics, build the
+// walkable mesh), then the greybox part on its own: the house plan and its
+// walkable mesh without the hand-placed objects, and the plan's expansion
+// into objects alone. The goal for the whole load is 50 ms.
+#include "AllocationCounter.h"
+#include "ContentRoot.h"
+
+#include "engine/core/World.h"
+#include "engine/data/JsonFields.h"
+#include "engine/greybox/HouseBuilder.h"
+#include "engine/nav/Navigation.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace bench {
+namespace {
+
+const std::string kScene = "game";
+
+engine::WorldOptions Options() {
+    engine::WorldOptions options;
+    options.seed = 1;
+    return options;
+}
+
+std::string SceneText(const engine::World& world) {
+    std::ifstream in(world.ScenePath(kScene));
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void ReportNavigation(benchmark::State& state, engine::World& world) {
+    if (auto* nav = world.system<engine::Navigation>()) {
+        state.counters["nav_ms"] = nav->lastBuild().milliseconds;
+        state.counters["nav_polygons"] = nav->lastBuild().polygons;
+    }
+    state.counters["objects"] = static_cast<double>(world.objects().size());
+}
+
+// The whole scene, replacing itself as a reload would.
+void BM_Greybox_LoadGameScene(benchmark::State& state) {
+    engine::World world(Options());
+    // Game behaviours live outside the engine; once the scene names them this
+    // engine-only benchmark can no longer build it, and says so.
+    if (auto error = world.LoadSceneNow(kScene)) return state.SkipWithError(error->c_str());
+    AllocationProbe probe;
+    for (auto _ : state) {
+        auto error = world.LoadSceneNow(kScene);
+        benchmark::DoNotOptimize(error);
+    }
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(probe.Count()), benchmark::Counter::kAvgIterations);
+    ReportNavigation(state, world);
+}
+BENCHMARK(BM_Greybox_LoadGameScene)->Unit(benchmark::kMillisecond);
+
+// Only what the house plan makes, walkable mesh included: the part of the
+// load this folder owns, whatever else the scene carries.
+void BM_Greybox_LoadHouseOnly(benchmark::State& state) {
+    engine::World world(Options());
+    const auto scene = nlohmann::json::parse(SceneText(world), nullptr, false, /*ignore_comments=*/true);
+    if (scene.is_discarded() || !scene.contains("house")) return state.SkipWithError("scene \"game\" has no house");
+    const std::string houseOnly =
+        nlohmann::json{{"house", scene["house"]}, {"settings", scene.value("settings", nlohmann::json::object())}}.dump();
+    if (auto error = world.LoadSceneFromText(kScene, houseOnly, "game.json")) return state.SkipWithError(error->c_str());
+    for (auto _ : state) {
+        auto error = world.LoadSceneFromText(kScene, houseOnly, "game.json");
+        benchmark::DoNotOptimize(error);
+    }
+    ReportNavigation(state, world);
+}
+BENCHMARK(BM_Greybox_LoadHouseOnly)->Unit(benchmark::kMillisecond);
+
+// Reading the plan and making its object descriptions, no world involved.
+void BM_Greybox_ExpandHousePlan(benchmark::State& state) {
+    engine::World world(Options());
+    const auto scene = nlohmann::json::parse(SceneText(world), nullptr, false, /*ignore_comments=*/true);
+    if (scene.is_discarded() || !scene.contains("house")) return state.SkipWithError("scene \"game\" has no house");
+    const nlohmann::json& house = scene["house"];
+    size_t pieces = 0;
+    for (auto _ : state) {
+        const engine::PrefabNode root = engine::greybox::ExpandHouse(house, "game.json");
+        pieces = root.children.size();
+        benchmark::DoNotOptimize(pieces);
+    }
+}
+BENCHMARK(BM_Greybox_ExpandHousePlan)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace bench
