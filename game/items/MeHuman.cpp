@@ -43,6 +43,15 @@ int GroundKind(const std::string& name) {
 
 const std::string kNoDescription;
 
+// A descendant by name at any depth, switched off or not.
+engine::Transform* FindDescendant(const engine::Transform& root, std::string_view name) {
+    for (engine::Transform* child : root.children()) {
+        if (child->gameObject().name() == name) return child;
+        if (engine::Transform* found = FindDescendant(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void MeHuman::Awake() { instance = this; }
@@ -73,11 +82,17 @@ void MeHuman::FindSceneObjects() {
     if (MyHand) handAnimator_ = MyHand->GetComponent<engine::Animator>();
     if (TextDeskObject) label_ = TextDeskObject->GetComponent<engine::Text>();
 
-    // Lookups see active objects only, and the two wheels share a model: find
-    // every model first, hide them after.
+    // The rig keeps its held models switched off under the hand, where a scene
+    // lookup (active objects only) cannot see them: look in the hand first. The
+    // two wheels share a model: find every model first, hide them after.
+    auto heldModel = [&](std::string_view name) -> engine::GameObject* {
+        if (MyHand)
+            if (engine::Transform* found = FindDescendant(MyHand->transform(), name)) return &found->gameObject();
+        return need(name);
+    };
     const auto& items = HandItems();
     for (size_t i = 0; i < kHandItemCount; ++i) {
-        if (!items[i].heldModel.empty()) heldModels_[i] = need(items[i].heldModel);
+        if (!items[i].heldModel.empty()) heldModels_[i] = heldModel(items[i].heldModel);
         // World items of other chapters are simply absent.
         if (!items[i].worldItem.empty()) worldItems_[i] = Find(items[i].worldItem);
     }
