@@ -1,8 +1,7 @@
-// Loading chapter 1: the scene "game" as the player waits for it (read, parse,
-// expand the house plan, check, build the objects, join physics, build the
-// walkable mesh), then the greybox part on its own: the house plan and its
-// walkable mesh without the hand-placed objects, and the plan's expansion
-// into objects alone. The goal for the whole load is 50 ms.
+// The greybox part of loading chapter 1 ("game"): its house plan and walkable
+// mesh without the hand-placed objects, and the plan's expansion into objects
+// alone. The whole scene with the game's behaviours is measured in
+// bench/game/ChapterOneBench.cpp (goal: 50 ms).
 #include "AllocationCounter.h"
 #include "ContentRoot.h"
 
@@ -45,21 +44,6 @@ void ReportNavigation(benchmark::State& state, engine::World& world) {
     state.counters["objects"] = static_cast<double>(world.objects().size());
 }
 
-// The whole scene, replacing itself as a reload would.
-void BM_Greybox_LoadGameScene(benchmark::State& state) {
-    engine::World world(Options());
-    // Game behaviours live outside the engine; once the scene names them this
-    // engine-only benchmark can no longer build it, and says so.
-    if (auto error = world.LoadSceneNow(kScene)) return state.SkipWithError(error->c_str());
-    AllocationProbe probe;
-    for (auto _ : state) {
-        auto error = world.LoadSceneNow(kScene);
-        benchmark::DoNotOptimize(error);
-    }
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(probe.Count()), benchmark::Counter::kAvgIterations);
-    ReportNavigation(state, world);
-}
-BENCHMARK(BM_Greybox_LoadGameScene)->Unit(benchmark::kMillisecond);
 
 // Only what the house plan makes, walkable mesh included: the part of the
 // load this folder owns, whatever else the scene carries.

@@ -132,7 +132,9 @@ void Input::ApplyMouseButton(MouseButton button, bool down) {
     if (mobile_)
         ApplyTouch(kMouseFinger, down ? TouchPhase::Began : TouchPhase::Ended, mousePosition_);
     else
-        PostPointer(down, mousePosition_, 0);
+        // A locked cursor is the crosshair: what the player clicks is what the
+        // view centre shows, not where the pointer was when it was captured.
+        PostPointer(down, cursorLocked_ ? screenSize() * 0.5f : mousePosition_, 0);
 }
 
 void Input::ApplyTouch(int64_t source, TouchPhase phase, const Vec2& position) {

@@ -2,7 +2,8 @@
 #   cmake -DCMD="prog;arg;..." -DEXPECT_CODE=2 -DEXPECT_OUTPUT=regex [-DEXPECT_LINES=1] -P check_run.cmake
 # With -DTWICE=1 the command runs twice and both outputs must be equal (determinism).
 # With -DDUMP=file -DDUMP_OBJECT=path -DDUMP_AXIS=0|1|2 -DDUMP_ABOVE=value the
-# command's --dump file must show that object's position above the value on that axis.
+# command's --dump file must show that object's position above the value on that axis
+# (or below it, with -DDUMP_BELOW=value instead).
 # Arguments arrive joined with "|" so that ctest passes them through as one value.
 string(REPLACE "|" ";" CMD "${CMD}")
 execute_process(COMMAND ${CMD} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -36,8 +37,11 @@ if(DEFINED DUMP)
   if(found STREQUAL "")
     message(FATAL_ERROR "no object \"${DUMP_OBJECT}\" in ${DUMP}")
   endif()
-  if(NOT found GREATER DUMP_ABOVE)
+  if(DEFINED DUMP_ABOVE AND NOT found GREATER DUMP_ABOVE)
     message(FATAL_ERROR "\"${DUMP_OBJECT}\" is at ${found} on axis ${DUMP_AXIS}, expected above ${DUMP_ABOVE}")
+  endif()
+  if(DEFINED DUMP_BELOW AND NOT found LESS DUMP_BELOW)
+    message(FATAL_ERROR "\"${DUMP_OBJECT}\" is at ${found} on axis ${DUMP_AXIS}, expected below ${DUMP_BELOW}")
   endif()
 endif()
 if(TWICE)

@@ -2,6 +2,7 @@
 // things lying where a hand can reach them, and ways on foot from the player's
 // start to every place the game may send someone.
 #include "../../support/LogCapture.h"
+#include "game/core/VariblesGlobal.h"
 
 #include "engine/core/Layers.h"
 #include "engine/core/Primitives.h"
@@ -26,6 +27,7 @@ class GameScene : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         testsupport::LogCapture log;
+        game::VariblesGlobal::ResetToInitial();
         harness_ = std::make_unique<Harness>();
         loadError_ = harness_->LoadScene("game").value_or("");
         harness_->Step();  // colliders join physics
@@ -35,9 +37,11 @@ protected:
     void SetUp() override { ASSERT_EQ(loadError_, ""); }
 
     static Harness& h() { return *harness_; }
+    // Some named objects are switched off by their own behaviours at the start
+    // (the green lamp, the sawn board): they still have to be there.
     static GameObject* Named(const std::string& name) {
-        GameObject* go = h().Find(name);
-        EXPECT_NE(go, nullptr) << "no active object \"" << name << "\"";
+        GameObject* go = h().FindAny(name);
+        EXPECT_NE(go, nullptr) << "no object \"" << name << "\"";
         return go;
     }
     static Physics& physics() { return Physics::Of(h().world()); }
@@ -165,7 +169,7 @@ TEST_F(GameScene, TheDarkKeyAndTheSawnBoardWaitBehindTheirCovers) {
     } cases[] = {{"gm_KeyDark", {-6.5f, 1.4f, 1.2f}, "Krishka"}, {"gm_wood", {0.5f, 3.02f, 1.6f}, "WoodBoard"}};
     for (const auto& c : cases) {
         GameObject* hidden = Named(c.hidden);
-        if (!hidden) continue;
+        if (!hidden || !hidden->activeInHierarchy()) continue;  // its fixture hid it outright
         const Vec3 to = hidden->transform().position() - c.eye;
         auto hit = physics().Raycast(c.eye, glm::normalize(to), glm::length(to) + 0.2f, ~0u, QueryTriggers::Ignore);
         ASSERT_TRUE(hit) << c.hidden;
