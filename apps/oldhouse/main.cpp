@@ -20,8 +20,8 @@ namespace {
 
 // The scene a fresh start opens, like the phone build.
 constexpr const char* kFirstScene = "Policy";
-// Played while the first scene is not built yet.
-constexpr const char* kSandboxScene = "sandbox";
+// Played while the front-end scenes are not built yet: chapter 1.
+constexpr const char* kStandInScene = "game";
 constexpr int kBadInput = 2;
 
 struct Options {
@@ -111,8 +111,8 @@ int main(int argc, char** argv) {
 
     std::string scene = o.scene.empty() ? kFirstScene : o.scene;
     if (o.scene.empty() && !std::filesystem::exists(run.world().ScenePath(scene))) {
-        std::fprintf(stderr, "oldhouse: the first scene \"%s\" is not built yet; starting \"%s\"\n", kFirstScene, kSandboxScene);
-        scene = kSandboxScene;
+        std::fprintf(stderr, "oldhouse: the first scene \"%s\" is not built yet; starting \"%s\"\n", kFirstScene, kStandInScene);
+        scene = kStandInScene;
     }
     if (!std::filesystem::exists(run.world().ScenePath(scene)))
         return Fail("unknown scene \"" + scene + "\" (no file " + run.world().ScenePath(scene).string() + ")");

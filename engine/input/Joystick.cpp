@@ -15,7 +15,7 @@ Joystick::~Joystick() { Unregister(); }
 
 void Joystick::Fields(FieldBinder& f) {
     f("units", units)("radius", radius)("handleRange", handleRange)("handleSize", handleSize)(
-        "baseColor", baseColor)("handleColor", handleColor)("drawOrder", drawOrder);
+        "baseColor", baseColor)("handleColor", handleColor)("drawOrder", drawOrder)("sharePresses", sharePresses);
 }
 
 std::optional<std::string> Joystick::Validate() const {
@@ -83,11 +83,11 @@ bool Joystick::HandlePointer(World&, const PointerEvent& event) {
     if (event.kind == PointerEvent::Kind::Release) {
         if (id == finger_) {
             Release();
-            return true;
+            return !sharePresses;
         }
         if (id == ignoredFinger_) {
             ignoredFinger_ = 0;
-            return true;
+            return !sharePresses;
         }
         return false;
     }
@@ -102,7 +102,7 @@ bool Joystick::HandlePointer(World&, const PointerEvent& event) {
     // The finger may have moved on within the frame it landed in.
     if (const Touch* t = input_->FindTouch(id); t && t->phase != TouchPhase::Ended && t->position != event.screen)
         Drag(t->position);
-    return true;
+    return !sharePresses;
 }
 
 void Joystick::AfterSample(const Input& input) {

@@ -33,6 +33,10 @@ public:
     Color baseColor{1.f, 1.f, 1.f, 0.3f};
     Color handleColor{1.f, 1.f, 1.f, 0.6f};
     int drawOrder = 500;
+    // The press and release also go on to the world behind the stick. A look
+    // area covering half the screen must not make what lies there untouchable:
+    // a short tap on a thing still uses it, a drag only looks.
+    bool sharePresses = false;
 
     Vec2 Direction() const { return direction_; }
     bool pressed() const { return finger_ != 0; }
