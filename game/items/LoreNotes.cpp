@@ -10,6 +10,7 @@
 #include "game/core/PrefabManager.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/items/ClickRule.h"
+#include "game/player/FirstPersonController.h"
 #include "game/text/VariblesGlobalText.h"
 
 namespace game {
@@ -28,13 +29,18 @@ const std::string& LoreText(int index) {
 
 // ---------------------------------------------------------------- the note
 
+engine::GameObject* LoreNote::FindMover() const {
+    auto* mover = FindObjectOfType<FirstPersonController>();
+    return mover ? &mover->gameObject() : nullptr;
+}
+
 void LoreNote::Start() {
     ObjectDesk::AddUnlabelled(gameObject());
-    Player = click::FindPlayer(*this);
+    Player = FindMover();
 }
 
 void LoreNote::OnPointerDown() {
-    if (!Player) Player = click::FindPlayer(*this);
+    if (!Player) Player = FindMover();
     click::AcceptPress(*this, Player, kReach, clickTime);
 }
 

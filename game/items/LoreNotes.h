@@ -36,6 +36,10 @@ public:
     void OnPointerUp() override;
     // Opens the note's window, unless a window is open already.
     void _ClickAction() override;
+
+private:
+    // The body the movement controller drives: the reach is measured from it.
+    engine::GameObject* FindMover() const;
 };
 
 // The open note window; at most one exists. The game stays paused and the
