@@ -30,8 +30,9 @@ const std::string& LoreText(int index) {
 // ---------------------------------------------------------------- the note
 
 engine::GameObject* LoreNote::FindMover() const {
+    // Where no movement controller exists (bare scenes), the body goes by its name.
     auto* mover = FindObjectOfType<FirstPersonController>();
-    return mover ? &mover->gameObject() : nullptr;
+    return mover ? &mover->gameObject() : click::FindPlayer(*this);
 }
 
 void LoreNote::Start() {
