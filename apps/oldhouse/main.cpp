@@ -8,6 +8,7 @@
 #include "engine/input/ScriptPlayer.h"
 #include "engine/testing/Harness.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/core/GameConfig.h"
 #include "game/text/LangFiles.h"
 
 #include <CLI/CLI.hpp>
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     ho.seed = o.seed ? *o.seed : engine::Random::ClockSeed();
     if (!o.content.empty()) ho.contentRoot = o.content;
     if (!o.content.empty()) game::LangFiles::SetContentRoot(o.content);
+    game::GameConfig::Load(ho.contentRoot);  // each problem is one line; the game goes on without that feature
     engine::Harness run(ho);
     auto& input = *run.world().system<engine::Input>();
     input.SetMobileDevice(o.device == "mobile");
