@@ -8,7 +8,9 @@
 
 #include <array>
 #include <fstream>
-#include <regex>
+#include <algorithm>
+#include <cctype>
+#include <string_view>
 
 namespace game {
 
@@ -37,10 +39,29 @@ struct UnitKey {
     bool admob;  // an application publisher number, a slash, a unit number; else a short dash-separated code
 };
 
-bool LooksLikeUnit(const std::string& value, bool admob) {
-    static const std::regex admobForm(R"(ca-app-pub-[0-9]+/[0-9]+)");
-    static const std::regex yandexForm(R"([A-Za-z0-9]+(-[A-Za-z0-9]+)+)");
-    return std::regex_match(value, admob ? admobForm : yandexForm);
+bool AllDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// AdMob: "ca-app-pub-<publisher>/<unit>"; Yandex: alphanumeric words joined by dashes.
+bool LooksLikeUnit(std::string_view value, bool admob) {
+    if (admob) {
+        constexpr std::string_view kPrefix = "ca-app-pub-";
+        if (value.substr(0, kPrefix.size()) != kPrefix) return false;
+        value.remove_prefix(kPrefix.size());
+        const size_t slash = value.find('/');
+        return slash != std::string_view::npos && AllDigits(value.substr(0, slash)) && AllDigits(value.substr(slash + 1));
+    }
+    size_t words = 0;
+    for (size_t start = 0; start <= value.size();) {
+        const size_t dash = std::min(value.find('-', start), value.size());
+        const std::string_view word = value.substr(start, dash - start);
+        if (word.empty() || !std::all_of(word.begin(), word.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            return false;
+        ++words;
+        start = dash + 1;
+    }
+    return words >= 2;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/player/MoveScript.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
@@ -45,6 +46,9 @@ void MoveScript::Update() {
     } else {
         ReadPhone(*controller);
     }
+    // The look does not scale with the frame time, so a stopped game (a panel
+    // open over it) would still turn with the mouse: nothing turns while stopped.
+    if (time().timeScale == 0.f) controller->m_MouseLook.LookAxis = engine::Vec2(0.f);
     // The bot-chapter player's "dead" state (FPSController.PlayerState) joins this test once that holder exists.
     if (VariblesGlobal::_PlayerDeath) ReleaseSticks(*controller);
 }

@@ -75,6 +75,20 @@ TEST(LookFinger, ARestingFingerTurnsNothingHoweverFarFromWhereItLanded) {
     EXPECT_NEAR(TurnBetween(turned, s.yaw()), 17.5f, 1e-3f) << "each drag frame turns again";
 }
 
+TEST(LookWhileStopped, AStoppedGameDoesNotTurnWithTheMouse) {
+    PlayerScene s("pc");
+    s.h.Step();
+    const float yaw = s.yaw();
+    s.h.world().time().timeScale = 0.f;  // a panel is open over the game
+    s.input().PostMouseDelta({200.f, 0.f});
+    s.h.Step();
+    EXPECT_FLOAT_EQ(s.yaw(), yaw);
+    s.h.world().time().timeScale = 1.f;
+    s.input().PostMouseDelta({200.f, 0.f});
+    s.h.Step();
+    EXPECT_NE(s.yaw(), yaw);
+}
+
 struct PitchCase {
     const char* name;
     float pixelsPerFrame;  // vertical mouse movement
