@@ -1,0 +1,45 @@
+#include "game/frontend/ChapterPlaceholder.h"
+
+#include "engine/core/Operations.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistration.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "game/frontend/SceneFlow.h"
+#include "game/text/VariblesGlobalText.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace game {
+
+std::string ChapterPlaceholder::SceneOrPlaceholder(const engine::World& world, const std::string& scene) {
+    std::error_code ec;
+    if (std::filesystem::exists(world.ScenePath(scene), ec)) return scene;
+    missingScene = scene;
+    return kScene;
+}
+
+void ChapterPlaceholder::Start() {
+    if (engine::Text* t = _TextScene.Get()) t->SetText("\"" + missingScene + "\"");
+    if (engine::Text* t = _TextBack.Get(); t && !VariblesGlobalText::Text31.empty())
+        t->SetText(VariblesGlobalText::Text31);
+}
+
+void ChapterPlaceholder::Update() {
+    if (leaving_) return;
+    ReturnAfter -= time().deltaTime;
+    if (ReturnAfter <= 0.f) BackToMenu();
+}
+
+void ChapterPlaceholder::BackToMenu() {
+    if (leaving_) return;
+    leaving_ = true;
+    flow::ShowPanelLoad(*this, PopupParent::CanvasByName);
+    flow::LoadSceneAfter(*this, "main", 2.f);
+}
+
+OLDHOUSE_REGISTER(ChapterPlaceholder)
+OLDHOUSE_OPERATION(ChapterPlaceholder, BackToMenu)
+
+}  // namespace game
