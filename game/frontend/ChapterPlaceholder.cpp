@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/frontend/ChoiceScreens.h"
 #include "game/frontend/SceneFlow.h"
 #include "game/text/VariblesGlobalText.h"
 
@@ -20,8 +21,10 @@ std::string ChapterPlaceholder::SceneOrPlaceholder(const engine::World& world, c
     return kScene;
 }
 
+void ChapterPlaceholder::Awake() { FillTextTables(); }
+
 void ChapterPlaceholder::Start() {
-    if (engine::Text* t = _TextScene.Get()) t->SetText("\"" + missingScene + "\"");
+    if (engine::Text* t = _TextScene.Get(); t && !missingScene.empty()) t->SetText("\"" + missingScene + "\"");
     if (engine::Text* t = _TextBack.Get(); t && !VariblesGlobalText::Text31.empty())
         t->SetText(VariblesGlobalText::Text31);
 }

@@ -27,6 +27,7 @@ public:
     void Fields(engine::FieldBinder& f) override {
         f("_TextScene", _TextScene)("_TextBack", _TextBack)("ReturnAfter", ReturnAfter);
     }
+    void Awake() override;
     void Start() override;
     void Update() override;
     void BackToMenu();

@@ -36,6 +36,11 @@ void SetLabelOf(const engine::Behaviour& caller, const char* object, const std::
 
 }  // namespace
 
+void FillTextTables() {
+    VariblesGlobalText::_Initialization();
+    VariblesGlobalTextConst::_Initialization();
+}
+
 // ---------------------------------------------------------------- NightmareSelect
 
 void PanelNightmare::Start() {

@@ -12,6 +12,11 @@
 
 namespace game {
 
+// Fills both text tables (they fill themselves once per run). Any menu screen
+// may be the first one opened, and labels that translate themselves read the
+// tables as they start, so the screens fill them as they wake.
+void FillTextTables();
+
 // "NightmareSelect": ordinary chapters or their Nightmare variant.
 class PanelNightmare : public engine::Behaviour {
     OLDHOUSE_TYPE(PanelNightmare)
@@ -22,6 +27,7 @@ public:
     void Fields(engine::FieldBinder& f) override {
         f("_Canvas", _Canvas)("_TextClassic", _TextClassic)("_TextNightMare", _TextNightMare);
     }
+    void Awake() override { FillTextTables(); }
     void Start() override;
     void ClassicMode();
     void NightmareMode();
@@ -40,6 +46,7 @@ public:
     void Fields(engine::FieldBinder& f) override {
         f("ImgCheck", ImgCheck)("ImgUnCheck", ImgUnCheck)("ClickStart", ClickStart);
     }
+    void Awake() override { FillTextTables(); }
     void Start() override;
     void Update() override;
     void SelectGhost();
@@ -60,6 +67,7 @@ class selectchapter : public engine::Behaviour {
 public:
     engine::Ref<engine::Canvas> _Canvas;
     void Fields(engine::FieldBinder& f) override { f("_Canvas", _Canvas); }
+    void Awake() override { FillTextTables(); }
     void Start() override;
     void Chapter0();
     void Chapter1();
@@ -82,6 +90,7 @@ class NightmareChapters_Con : public engine::Behaviour {
 public:
     engine::Ref<engine::Canvas> _Canvas;
     void Fields(engine::FieldBinder& f) override { f("_Canvas", _Canvas); }
+    void Awake() override { FillTextTables(); }
     void Start() override;
     void Chapter1();
     void Chapter2();

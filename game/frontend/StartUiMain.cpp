@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConfig.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/frontend/ChoiceScreens.h"
 #include "game/frontend/SceneFlow.h"
 #include "game/text/VariblesGlobalText.h"
 
@@ -40,9 +41,11 @@ void StartUiMain::Fields(engine::FieldBinder& f) {
                                                                                                        State1);
 }
 
+// The tables are filled before any start, so labels that translate themselves
+// on this screen find them.
+void StartUiMain::Awake() { FillTextTables(); }
+
 void StartUiMain::Start() {
-    VariblesGlobalText::_Initialization();
-    VariblesGlobalTextConst::_Initialization();
     VariblesGlobal::GameContinue = false;
     SetLabel(_TextVersion, engine::Application::version() ? engine::Application::version() : "");
     SetActive(_PanelLaguage, false);
