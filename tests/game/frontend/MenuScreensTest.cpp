@@ -7,6 +7,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiActions.h"
+#include "game/core/GameConfig.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/text/VariblesGlobalText.h"
 
@@ -15,6 +16,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -113,6 +115,46 @@ TEST_P(TelegramButton, StaysOnlyOnRussianDevices) {
 INSTANTIATE_TEST_SUITE_P(Languages, TelegramButton,
                          ::testing::Values(LanguageCase{"Russian", true}, LanguageCase{"English", false},
                                            LanguageCase{"Ukrainian", false}, LanguageCase{"Unknown", false}));
+
+struct LinkCase {
+    const char* button;
+    GameConfig::Address address;
+    friend void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.button; }
+};
+
+class MenuLink : public MenuScreens, public ::testing::WithParamInterface<LinkCase> {
+protected:
+    void TearDown() override {
+        engine::Application::SetUrlLauncher(nullptr);
+        GameConfig::Clear();
+        MenuScreens::TearDown();
+    }
+};
+
+TEST_P(MenuLink, OpensItsOwnAddress) {
+    ASSERT_EQ(GameConfig::Load(OLDHOUSE_TEST_DATA), "");
+    std::string opened;
+    engine::Application::SetUrlLauncher([&](const std::vector<std::string>& argv) {
+        opened = argv.back();
+        return true;
+    });
+    engine::Application::OverrideSystemLanguage("Russian");  // keeps the Telegram button
+    VariblesGlobal::MainMenuLoadCols = 1;
+    Open("main");
+    ASSERT_TRUE(engine::ClickButton(h_.world(), GetParam().button));
+    EXPECT_EQ(opened, GameConfig::Get(GetParam().address));
+    EXPECT_FALSE(opened.empty());
+}
+
+using Address = GameConfig::Address;
+INSTANTIATE_TEST_SUITE_P(Links, MenuLink,
+                         ::testing::Values(LinkCase{"ButtonRate", Address::StorePage},
+                                           LinkCase{"ButtonMoreGames", Address::DeveloperPage},
+                                           LinkCase{"ButtonDiscord", Address::Discord},
+                                           LinkCase{"ButtonTikTok", Address::TikTok},
+                                           LinkCase{"ButtonYoutube", Address::YouTube},
+                                           LinkCase{"ButtonTelegram", Address::Telegram},
+                                           LinkCase{"ButtonInstagram", Address::Instagram}));
 
 // ---------------------------------------------------------------- pregame
 
