@@ -1,10 +1,12 @@
 #include "game/frontend/ChapterPlaceholder.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Operations.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/core/VariblesGlobal.h"
 #include "game/frontend/ChoiceScreens.h"
 #include "game/frontend/SceneFlow.h"
 #include "game/text/VariblesGlobalText.h"
@@ -13,6 +15,18 @@
 #include <system_error>
 
 namespace game {
+
+namespace {
+
+// The language the player reads: their pick, else the device's, every Chinese
+// counted as one.
+std::string PlayerLanguage() {
+    if (!VariblesGlobal::SelectLanguage.empty()) return VariblesGlobal::SelectLanguage;
+    std::string system = engine::Application::systemLanguage();
+    return system.starts_with("Chinese") ? "Chinese" : system;
+}
+
+}  // namespace
 
 std::string ChapterPlaceholder::SceneOrPlaceholder(const engine::World& world, const std::string& scene) {
     std::error_code ec;
@@ -25,8 +39,18 @@ void ChapterPlaceholder::Awake() { FillTextTables(); }
 
 void ChapterPlaceholder::Start() {
     if (engine::Text* t = _TextScene.Get(); t && !missingScene.empty()) t->SetText("\"" + missingScene + "\"");
+    if (engine::Text* t = _TextMessage.Get()) t->SetText(MessageFor(PlayerLanguage()));
     if (engine::Text* t = _TextBack.Get(); t && !VariblesGlobalText::Text31.empty())
         t->SetText(VariblesGlobalText::Text31);
+}
+
+std::string ChapterPlaceholder::MessageFor(const std::string& language) const {
+    const std::string prefix = language + ": ";
+    for (const std::string& line : _Messages)
+        if (line.starts_with(prefix)) return line.substr(prefix.size());
+    if (_Messages.empty()) return {};
+    const auto colon = _Messages.front().find(": ");
+    return colon == std::string::npos ? _Messages.front() : _Messages.front().substr(colon + 2);
 }
 
 void ChapterPlaceholder::Update() {

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class World;
@@ -22,10 +23,15 @@ public:
     static inline std::string missingScene;
 
     engine::Ref<engine::Text> _TextScene;
+    engine::Ref<engine::Text> _TextMessage;
     engine::Ref<engine::Text> _TextBack;
+    // "Language: text" lines; the one of the tables' language is shown, else
+    // the first (English).
+    std::vector<std::string> _Messages;
     float ReturnAfter = 6.f;  // seconds before the menu comes back by itself
     void Fields(engine::FieldBinder& f) override {
-        f("_TextScene", _TextScene)("_TextBack", _TextBack)("ReturnAfter", ReturnAfter);
+        f("_TextScene", _TextScene)("_TextMessage", _TextMessage)("_TextBack", _TextBack)("_Messages", _Messages)(
+            "ReturnAfter", ReturnAfter);
     }
     void Awake() override;
     void Start() override;
@@ -35,6 +41,9 @@ public:
     // The scene to load for a chapter: the chapter's own, or the stand-in when
     // the chapter's file is not there (the name is remembered for the stand-in).
     static std::string SceneOrPlaceholder(const engine::World& world, const std::string& scene);
+
+    // The message of _Messages for the language.
+    std::string MessageFor(const std::string& language) const;
 
 private:
     bool leaving_ = false;

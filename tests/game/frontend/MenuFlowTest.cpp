@@ -1,6 +1,7 @@
 // The way from the main menu into a chapter, screen by screen, as a player
 // clicks through it: each press shows the loading overlay at once, asks for an
 // interstitial where the screen does, and changes scene 2 s later.
+#include "engine/app/Application.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiActions.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -190,6 +192,35 @@ TEST_F(MenuFlow, TheStandInNamesTheChapterAndReturnsToTheMenu) {
     EXPECT_EQ(Scene(), "main");
     EXPECT_NE(h_.world().FindObjectOfType<StartUiMain>(), nullptr);
 }
+
+struct StandInLanguage {
+    const char* picked;  // VariblesGlobal::SelectLanguage
+    const char* device;
+    const char* message;
+    friend void PrintTo(const StandInLanguage& c, std::ostream* os) { *os << c.picked << "/" << c.device; }
+};
+
+class StandInMessage : public MenuFlow, public ::testing::WithParamInterface<StandInLanguage> {
+protected:
+    void TearDown() override {
+        engine::Application::OverrideSystemLanguage(std::nullopt);
+        MenuFlow::TearDown();
+    }
+};
+
+TEST_P(StandInMessage, SpeaksThePlayersLanguageOrEnglish) {
+    VariblesGlobal::SelectLanguage = GetParam().picked;
+    engine::Application::OverrideSystemLanguage(GetParam().device);
+    Open(ChapterPlaceholder::kScene);
+    EXPECT_EQ(engine::TextOf(h_.world(), "TextMessage"), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, StandInMessage,
+    ::testing::Values(StandInLanguage{"", "German", "Dieses Kapitel wird noch gebaut."},
+                      StandInLanguage{"Russian", "German", "Эта глава ещё в работе."},
+                      StandInLanguage{"", "ChineseTraditional", "本章仍在制作中。"},
+                      StandInLanguage{"", "Unknown", "This chapter is still being built."}));
 
 TEST_F(MenuFlow, TheStandInsButtonGoesBackToTheMenu) {
     Open(ChapterPlaceholder::kScene);
