@@ -13,10 +13,10 @@
 namespace game {
 
 void LoadNightmare::Fields(engine::FieldBinder& f) {
-    f("_SkullKristrajS", _SkullKristrajS)("_SkullsPoint1", _SkullsPoint1)("_SkullsPoint2", _SkullsPoint2)(
-        "_SkullsPoint3", _SkullsPoint3)("_SkullsPoint4", _SkullsPoint4)("_DestroyFinalObjects",
-                                                                         _DestroyFinalObjects)("_SpawnGrands",
-                                                                                               _SpawnGrands);
+    f("_SkullKristrajS", _SkullKristrajS);
+    f("_SkullsPoint1", _SkullsPoint1)("_SkullsPoint2", _SkullsPoint2);
+    f("_SkullsPoint3", _SkullsPoint3)("_SkullsPoint4", _SkullsPoint4);
+    f("_DestroyFinalObjects", _DestroyFinalObjects)("_SpawnGrands", _SpawnGrands);
 }
 
 void LoadNightmare::Start() {

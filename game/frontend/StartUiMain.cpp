@@ -35,10 +35,10 @@ void Nudge(engine::GameObject* go, float dx, float dy) {
 }  // namespace
 
 void StartUiMain::Fields(engine::FieldBinder& f) {
-    f("_PanelLaguage", _PanelLaguage)("_PanelAchievements", _PanelAchievements)("_TextVersion", _TextVersion)(
-        "TextStart", TextStart)("TextSetting", TextSetting)("Panel2", Panel2)("imgMa", imgMa)("imgPa", imgPa)(
-        "GermanDog", GermanDog)("Timer2", Timer2)("MaX", MaX)("PaX", PaX)("DogY", DogY)("Speed", Speed)("State1",
-                                                                                                       State1);
+    f("_PanelLaguage", _PanelLaguage)("_PanelAchievements", _PanelAchievements)("_TextVersion", _TextVersion);
+    f("TextStart", TextStart)("TextSetting", TextSetting)("Panel2", Panel2);
+    f("imgMa", imgMa)("imgPa", imgPa)("GermanDog", GermanDog);
+    f("Timer2", Timer2)("MaX", MaX)("PaX", PaX)("DogY", DogY)("Speed", Speed)("State1", State1);
 }
 
 // The tables are filled before any start, so labels that translate themselves
