@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace engine {
 
@@ -473,8 +475,29 @@ void World::FreeGraveyard() {
 
 // ---------------------------------------------------------------- scenes
 
+// A scene can answer to a second name (the consent flow opens the menu as
+// "Main", every other loader writes "main") without a second copy of its file:
+// scenes/aliases.txt lists "alias scene" pairs, one per line, "#" for comments.
+// A file of the asked name always wins, and an alias is followed one step only.
 std::filesystem::path World::ScenePath(const std::string& name) const {
-    return options_.contentRoot / "scenes" / (name + ".json");
+    const std::filesystem::path scenes = options_.contentRoot / "scenes";
+    std::filesystem::path direct = scenes / (name + ".json");
+    std::error_code ec;
+    if (std::filesystem::exists(direct, ec)) return direct;
+    std::ifstream in(scenes / "aliases.txt");
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::istringstream words(line);
+        std::string alias, scene, extra;
+        if (!(words >> alias) || alias[0] == '#') continue;
+        if (!(words >> scene) || (words >> extra)) {
+            Log::Warning((scenes / "aliases.txt").string() + ":" + std::to_string(number) +
+                         ": expected \"alias scene\"; line ignored");
+            continue;
+        }
+        if (alias == name) return scenes / (scene + ".json");
+    }
+    return direct;
 }
 
 void World::LoadScene(std::string name) { pendingScene_ = std::move(name); }

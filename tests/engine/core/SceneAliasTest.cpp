@@ -1,0 +1,88 @@
+// A scene answers to a second name listed next to the scenes, without a second
+// copy of its file.
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kScene = R"({ "objects": [ { "name": "Marker" } ] })";
+
+class SceneAlias : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("oldhouse_alias_" + std::to_string(::getpid()));
+        fs::create_directories(root_ / "scenes");
+        Write("Main.json", kScene);
+        Write("Other.json", kScene);
+        Write("aliases.txt",
+              "# the menu under its old name\n"
+              "main Main\n"
+              "\n"
+              "broken\n"
+              "two words too\n"
+              "Other Main\n"
+              "away Missing\n");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+    void Write(const char* file, const char* text) { std::ofstream(root_ / "scenes" / file) << text; }
+
+    fs::path root_;
+};
+
+struct AliasCase {
+    const char* asked;
+    const char* file;  // the scene file the name opens
+    friend void PrintTo(const AliasCase& c, std::ostream* os) { *os << c.asked; }
+};
+
+class SceneAliasPath : public SceneAlias, public ::testing::WithParamInterface<AliasCase> {};
+
+TEST_P(SceneAliasPath, NameOpensItsFile) {
+    World world(WorldOptions{root_, 1});
+    EXPECT_EQ(world.ScenePath(GetParam().asked), root_ / "scenes" / GetParam().file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SceneAliasPath,
+                         ::testing::Values(AliasCase{"Main", "Main.json"},        // its own name
+                                           AliasCase{"main", "Main.json"},        // the alias
+                                           AliasCase{"Other", "Other.json"},      // a real file beats an alias
+                                           AliasCase{"broken", "broken.json"},    // a bad line is no alias
+                                           AliasCase{"two", "two.json"},          // nor is one with extra words
+                                           AliasCase{"unknown", "unknown.json"},  // not listed
+                                           AliasCase{"away", "Missing.json"}));   // followed even to nothing
+
+TEST_F(SceneAlias, BothNamesLoadTheSceneAndKeepTheAskedName) {
+    World world(WorldOptions{root_, 1});
+    for (const char* name : {"Main", "main"}) {
+        ASSERT_FALSE(world.LoadSceneNow(name)) << name;
+        EXPECT_NE(world.Find("Marker"), nullptr) << name;
+        EXPECT_EQ(world.activeSceneName(), name);
+    }
+}
+
+TEST_F(SceneAlias, AnAliasToNothingFailsAndKeepsTheScene) {
+    World world(WorldOptions{root_, 1});
+    ASSERT_FALSE(world.LoadSceneNow("Main"));
+    EXPECT_TRUE(world.LoadSceneNow("away"));
+    EXPECT_EQ(world.activeSceneName(), "Main");
+}
+
+TEST_F(SceneAlias, WithoutATableNamesAreFiles) {
+    fs::remove(root_ / "scenes" / "aliases.txt");
+    World world(WorldOptions{root_, 1});
+    EXPECT_EQ(world.ScenePath("main"), root_ / "scenes" / "main.json");
+}
+
+}  // namespace
+}  // namespace engine
