@@ -1,6 +1,7 @@
 // The way from the main menu into a chapter, screen by screen, as a player
 // clicks through it: each press shows the loading overlay at once, asks for an
 // interstitial where the screen does, and changes scene 2 s later.
+#include "../ads/CountingAds.h"
 #include "engine/app/Application.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/testing/Harness.h"
@@ -20,14 +21,7 @@
 namespace game {
 namespace {
 
-// Counts the interstitials asked for; it stands in for the scene's facade.
-class CountingAds : public ADSTarnwick {
-    OLDHOUSE_TYPE(CountingAds)
-public:
-    int inters = 0;
-    void _ShowInter() override { ++inters; }
-};
-OLDHOUSE_REGISTER(CountingAds)
+using testing::CountingAds;
 
 class MenuFlow : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // The panels that end a chapter: their words from the text tables, the bot
 // chapters' play time and delayed close button, and how each goes back to
 // the main menu.
+#include "../ads/CountingAds.h"
 #include "tests/game/frontend/MenuRoot.h"
 
 #include "engine/app/Application.h"
@@ -48,13 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Times, PlayTime,
 
 // ---------------------------------------------------------------- the panels in a scene
 
-class CountingAds : public ADSTarnwick {
-    OLDHOUSE_TYPE(CountingAds)
-public:
-    int inters = 0;
-    void _ShowInter() override { ++inters; }
-};
-OLDHOUSE_REGISTER(CountingAds)
+using testing::CountingAds;
 
 class WinPanels : public ::testing::Test {
 protected:
