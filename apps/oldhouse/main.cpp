@@ -21,8 +21,8 @@ namespace {
 
 // The scene a fresh start opens, like the phone build.
 constexpr const char* kFirstScene = "Policy";
-// Played while the front-end scenes are not built yet: chapter 1.
-constexpr const char* kStandInScene = "game";
+// Played while the first scene is not built yet: the main menu.
+constexpr const char* kStandInScene = "Main";
 constexpr int kBadInput = 2;
 
 struct Options {
