@@ -1,0 +1,107 @@
+// The desktop stand-in card: it covers the game, pauses the application (time
+// scale, pause state, behaviours told), and ends by its clock or its close
+// control, resuming the game and saying whether it was watched to the end.
+#include "engine/platform/StandIn.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeRegistration.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/platform/PlatformFixture.h"
+
+using namespace engine;
+using namespace engine::platform;
+using platformtest::PlatformFixture;
+
+namespace platformtest {
+
+// Writes what the application told it about pausing.
+class PauseListener : public Behaviour {
+    OLDHOUSE_TYPE(PauseListener)
+public:
+    std::vector<bool> heard;
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+OLDHOUSE_REGISTER(PauseListener)
+
+}  // namespace platformtest
+
+namespace {
+
+using platformtest::PauseListener;
+
+class StandInTest : public PlatformFixture {
+protected:
+    void SetUp() override {
+        PlatformFixture::SetUp();
+        ASSERT_FALSE(h.LoadSceneJson(R"({ "objects": [ { "name": "Game", "components": [ { "type": "PauseListener" } ] } ] })"));
+        h.Step(1);
+        listener = h.Find("Game")->GetComponent<PauseListener>();
+    }
+    PauseListener* listener = nullptr;
+};
+
+TEST_F(StandInTest, TheCardPausesTheGameUntilItEnds) {
+    struct Case {
+        const char* name;
+        std::optional<float> skipAfter;
+        bool clickClose;
+        bool watched;
+        double endsAfter;  // seconds, roughly
+    } cases[] = {
+        {"runs to the end", std::nullopt, false, true, 3.0},
+        {"simulated viewer skips", 1.0f, false, false, 1.0},
+        {"closed with the mouse", std::nullopt, true, false, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        listener->heard.clear();
+        AdOutcome outcome;
+        outcome.durationSeconds = 3.f;
+        outcome.skipAfterSeconds = c.skipAfter;
+        std::optional<bool> watched;
+        const double start = world().time().unscaledTime;
+        double ended = 0.0;
+        world().time().timeScale = 0.5f;
+        AdCard card(world(), outcome, "Rewarded video", [&](bool w) {
+            watched = w;
+            ended = world().time().unscaledTime;
+        });
+        EXPECT_TRUE(Application::isPaused());
+        EXPECT_EQ(world().time().timeScale, 0.f);
+        EXPECT_EQ(listener->heard, std::vector<bool>{true});
+        EXPECT_TRUE(AdCard::anyOpen());
+        h.Step(1);
+        auto* title = h.Find("AdStandIn/Cover/Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->GetComponent<Text>()->text, "Advertisement");
+        if (c.clickClose) Click("AdStandIn/Cover/Close");
+        h.StepSeconds(4.0);
+        ASSERT_TRUE(watched.has_value());
+        EXPECT_EQ(*watched, c.watched);
+        EXPECT_NEAR(ended - start, c.endsAfter, 0.1);
+        EXPECT_FALSE(card.isOpen());
+        EXPECT_FALSE(AdCard::anyOpen());
+        EXPECT_FALSE(Application::isPaused());
+        EXPECT_EQ(world().time().timeScale, 0.5f) << "the game's own time scale comes back";
+        EXPECT_EQ(listener->heard, (std::vector<bool>{true, false}));
+        EXPECT_EQ(h.Find("AdStandIn"), nullptr);
+        world().time().timeScale = 1.f;
+    }
+}
+
+TEST_F(StandInTest, TheCardCoversEverythingAndOutlivesASceneChange) {
+    AdOutcome outcome;
+    AdCard card(world(), outcome, "Interstitial", nullptr);
+    h.Step(1);
+    auto* ui = world().system<UiSystem>();
+    EXPECT_EQ(ui->RaycastTarget({640.f, 360.f}), h.Find("AdStandIn/Cover")) << "presses cannot reach the game";
+    ASSERT_FALSE(h.LoadSceneJson(R"({ "objects": [] })", "other"));
+    h.Step(1);
+    EXPECT_NE(h.Find("AdStandIn"), nullptr);
+    card.Cancel();
+    EXPECT_FALSE(Application::isPaused());
+    h.Step(1);
+    EXPECT_EQ(h.Find("AdStandIn"), nullptr);
+}
+
+}  // namespace
