@@ -14,6 +14,9 @@ public:
     static constexpr int kAmmo = 3, kAmmo2 = 10, kMoney = 10;
     static constexpr const char* kPopup = "UI/infoboxRewad";
 
+    ~ADSRewardGift() override {
+        if (instance == this) instance = nullptr;
+    }
     void Start() override { instance = this; }
     void OnDestroy() override;
     void _GetReward();

@@ -56,6 +56,10 @@ public:
             "moreInterstitials", moreInterstitials)("waitInterstitial", waitInterstitial)("testAdmob", testAdmob);
     }
 
+    // A world torn down without hooks must not leave instance behind.
+    ~ADSTarnwick() override {
+        if (instance == this) instance = nullptr;
+    }
     void Start() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override { _ApplicationPause = paused; }
