@@ -77,7 +77,7 @@ void ControllerPolicy::_Link() {
 void ControllerPolicy::_WebGlPlay() { StartGame(); }
 
 void ControllerPolicy::Answer(int value) {
-    VariblesGlobal::AdmobNPA = value;
+    if (!starting_) VariblesGlobal::AdmobNPA = value;
     StartGame();
     PlayClick(*this);
 }
@@ -85,6 +85,8 @@ void ControllerPolicy::Answer(int value) {
 // The answer is written before anything else so a game killed during the wait
 // does not ask again.
 void ControllerPolicy::StartGame() {
+    if (starting_) return;
+    starting_ = true;
     ConsentPreference::Write(VariblesGlobal::AdmobNPA);
     flow::ShowCanvasLoading(*this);
     flow::LoadSceneAfter(*this, ConsertController::kNextScene, kLoadDelay);

@@ -32,6 +32,8 @@ public:
 private:
     void Answer(int value);
     void StartGame();
+
+    bool starting_ = false;  // one scene change, however many buttons are pressed
 };
 
 // The menu button that takes the player back through "Policy" to answer again.

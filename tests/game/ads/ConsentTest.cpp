@@ -109,19 +109,22 @@ INSTANTIATE_TEST_SUITE_P(Answers, RussianPolicy,
                                            RussianCase{"AnsweredNoBefore", 1, nullptr, ConsentPreference::Declined}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Consent, PolicyButtonResetsTheAnswerSoThePanelAsksAgain) {
+TEST_F(Consent, MenuPolicyButtonResetsTheAnswerSoThePanelAsksAgain) {
     ConsentPreference::Write(ConsentPreference::Accepted);
     OpenPolicy("Russian");
     ExpectMainOneSecondAfterLoading();
-
-    engine::GameObject* button = h_.world().CreateObject("MenuPolicyButton");
-    auto* policy = button->AddComponent<PolicyButton>();
     h_.Step();
-    ASSERT_TRUE(button->activeSelf()) << "the gate is open, so the button stays";
-    ASSERT_TRUE(engine::CallOperation(*policy, "_Click"));
+
+    VariblesGlobal::MainMenuLoadCols = 1;  // a return visit, where the whole menu shows
+    ASSERT_FALSE(h_.LoadScene("Main"));
+    h_.Step();
+    ASSERT_TRUE(Shown("ButtonPolicy")) << "the gate is open, so the menu keeps the button";
+    ASSERT_TRUE(engine::ClickButton(h_.world(), "ButtonPolicy"));
     EXPECT_EQ(ConsentPreference::Read(), ConsentPreference::NotAsked);
     EXPECT_EQ(VariblesGlobal::AdmobNPA, ConsentPreference::NotAsked);
-    h_.StepSeconds(1.1);
+    h_.StepSeconds(0.9);
+    EXPECT_EQ(Scene(), "Main");
+    h_.StepSeconds(0.2);
     ASSERT_EQ(Scene(), "Policy");
     h_.Step();
     EXPECT_TRUE(Shown("PanelAdnroid"));
@@ -166,6 +169,8 @@ TEST_P(LibraryPolicy, FlowSetsTheGateThenMainOneSecondLater) {
     EXPECT_EQ(ConsertController::_StateAD, c.expectGate);
     EXPECT_EQ(ConsertController::_StateInternet, c.online);
     EXPECT_EQ(ConsentPreference::Read(), ConsentPreference::Accepted) << "the library path leaves the answer alone";
+    h_.Step();
+    EXPECT_EQ(h_.FindAny("ButtonPolicy")->activeSelf(), c.expectGate) << "the menu's policy button needs the open gate";
 }
 
 INSTANTIATE_TEST_SUITE_P(
