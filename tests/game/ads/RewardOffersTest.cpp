@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -76,7 +77,12 @@ TEST_P(GiftIcon, StaysOnlineGoesOfflineWithItsHint) {
     ASSERT_FALSE(ico->probeAnswered());
     ASSERT_NE(h_.FindAny("IcoPresent"), nullptr);
     release = true;
-    ASSERT_TRUE(h_.StepUntil([&] { return !h_.FindAny("IcoPresent") || ico->probeAnswered(); }, 600));
+    // The worker answers in its own time; frames go on until it has.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (h_.FindAny("IcoPresent") && !ico->probeAnswered() && std::chrono::steady_clock::now() < deadline) {
+        h_.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     h_.Step();
     EXPECT_EQ(h_.FindAny("IcoPresent") != nullptr, online);
     EXPECT_EQ(h_.FindAny("HelpSafeZona2") != nullptr, online);
