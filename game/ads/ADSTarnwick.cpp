@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Operations.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
@@ -164,5 +165,7 @@ void ADSTarnwick::WaitLoadingInterstitial() {
 void ADSTarnwick::_RewardDontReady(const std::string& text) { BuildOverlay(kRewardDontReady, text); }
 
 OLDHOUSE_REGISTER(ADSTarnwick)
+// The consent flow starts the facade again by name once the gate opens.
+OLDHOUSE_OPERATION(ADSTarnwick, _StartAds)
 
 }  // namespace game

@@ -13,6 +13,10 @@
 namespace game {
 
 OLDHOUSE_REGISTER(ConsertController)
+
+// The facade asks this flow whether the networks may start.
+[[maybe_unused]] static const bool kAdsGateHook =
+    (ADSTarnwick::ConsentGateOpen = [] { return ConsertController::_StateAD; }, true);
 OLDHOUSE_OPERATION(ConsertController, ResetConsentInformation)
 
 namespace {
