@@ -3,7 +3,7 @@
 // file, plus a stand-in main menu scene and loading overlay (other parts of the
 // game own the real ones), so a panel can load "main" and a test can see that
 // it arrived there.
-#include "tests/support/TempDir.h"
+#include "tests/support/MirroredContent.h"
 
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
@@ -17,31 +17,12 @@
 
 namespace game::frontrig {
 
-class MenuContent {
+class MenuContent : public testsupport::MirroredContent {
 public:
     MenuContent() {
-        namespace fs = std::filesystem;
-        const fs::path game = fs::absolute(engine::WorldOptions::DefaultContentRoot());
-        for (const auto& entry : fs::recursive_directory_iterator(game)) {
-            const fs::path mirror = dir_.path() / fs::relative(entry.path(), game);
-            if (entry.is_directory())
-                fs::create_directories(mirror);
-            else
-                fs::create_symlink(entry.path(), mirror);
-        }
         Put("scenes/main.json", R"({"objects": [{"name": "MenuStandIn"}]})");
         Put("templates/UI/PanelLoad.json", R"({"name": "PanelLoad", "components": [{"type": "RectTransform"}]})");
     }
-    const std::filesystem::path& path() const { return dir_.path(); }
-
-    // Replaces a mirrored file, never writing through to the game's own.
-    void Put(const std::filesystem::path& relative, const std::string& text) const {
-        std::filesystem::remove(dir_.path() / relative);
-        dir_.Write(relative, text);
-    }
-
-private:
-    testsupport::TempDir dir_;
 };
 
 class Stage : public ::testing::Test {

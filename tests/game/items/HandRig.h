@@ -4,7 +4,7 @@
 // the hand-item table, the HUD template, the registries, and whatever world
 // objects a test adds. The content folder is the game's own, plus a hand
 // controller with the four poses, so the tests see the poses the hand is put in.
-#include "tests/support/TempDir.h"
+#include "tests/support/MirroredContent.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
@@ -24,34 +24,15 @@ namespace game::testrig {
 
 // The game's content, mirrored file by file, with a hand controller of our
 // own and stand-ins for templates other parts of the game provide.
-class HandContent {
+class HandContent : public testsupport::MirroredContent {
 public:
     HandContent() {
-        namespace fs = std::filesystem;
-        const fs::path game = fs::absolute(engine::WorldOptions::DefaultContentRoot());
-        for (const auto& entry : fs::recursive_directory_iterator(game)) {
-            const fs::path mirror = dir_.path() / fs::relative(entry.path(), game);
-            if (entry.is_directory())
-                fs::create_directories(mirror);
-            else
-                fs::create_symlink(entry.path(), mirror);
-        }
         Put("animators/FPSHand.json", R"({ "blend": 0.1, "bools": {
             "pistol": { "pose": "lunge" }, "keypos": { "pose": "walk" },
             "sawpos": { "pose": "search" }, "wood": { "pose": "fall" } } })");
         Put("templates/UI/PanelSetup.json", R"({ "name": "PanelSetup", "components": [
             { "type": "RectTransform", "sizeDelta": [600, 400] }, { "type": "Image" } ] })");
     }
-    const std::filesystem::path& path() const { return dir_.path(); }
-
-    // Replaces the mirrored file, never writing through to the game's own.
-    void Put(const std::filesystem::path& relative, const std::string& text) const {
-        std::filesystem::remove(dir_.path() / relative);
-        dir_.Write(relative, text);
-    }
-
-private:
-    testsupport::TempDir dir_;
 };
 
 // The held models, one child of the hand each, as the player rig carries them.
