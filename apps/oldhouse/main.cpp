@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptPlayer.h"
+#include "engine/platform/Simulation.h"
 #include "engine/testing/Harness.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/core/GameConfig.h"
@@ -38,7 +39,19 @@ struct Options {
     std::string script;
     oldhouse::DesktopOptions desktop;
     std::string vsync = "on";
+    std::string consent = "ask";
+    std::string ads = "fill";
 };
+
+// There is no ad network or consent service on a desktop: the simulated ones
+// stand in for them, and these two switches say how they answer.
+void ConfigurePlatformStandIns(const Options& o) {
+    auto& sim = engine::platform::Simulation::Current();
+    sim.consent.required = o.consent == "ask";
+    const bool fill = o.ads == "fill";
+    for (auto* network : {&sim.admob, &sim.yandex})
+        for (auto* kind : {&network->banner, &network->interstitial, &network->rewarded}) kind->fill = fill;
+}
 
 int Fail(const std::string& line) {
     std::fprintf(stderr, "oldhouse: %s\n", line.c_str());
@@ -78,6 +91,10 @@ int main(int argc, char** argv) {
     app.add_option("--after", o.desktop.after, "With --screenshot: seconds of game time before the picture (default 0: the first frame)")
         ->check(CLI::Range(0.0, 3600.0))->needs(shot);
     shot->excludes("--headless");
+    app.add_option("--consent", o.consent, "The consent service: ask (its form is shown until answered) or granted (no form)")
+        ->check(CLI::IsMember({"ask", "granted"}));
+    app.add_option("--ads", o.ads, "The ad networks: fill (every request gets an ad) or no-fill (none ever comes)")
+        ->check(CLI::IsMember({"fill", "no-fill"}));
     app.add_option("--log", o.logLevel, "Log level: debug, info, warning, error")->check(CLI::IsMember({"debug", "info", "warning", "error"}));
     try {
         app.parse(argc, argv);
@@ -95,6 +112,7 @@ int main(int argc, char** argv) {
         engine::Application::OverrideSystemLanguage(o.lang);
     }
     game::VariblesGlobal::_Device = o.device;
+    ConfigurePlatformStandIns(o);
 
     // Declared before the world it feeds, so it outlives it.
     engine::ScriptPlayer script;

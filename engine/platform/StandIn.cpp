@@ -83,6 +83,11 @@ AdCard::AdCard(World& world, const AdOutcome& outcome, std::string caption, std:
     GameObject* root = MakeRoot(world, "AdStandIn", kSortingOrder);
     GameObject* cover = MakeChild(world, *root, "Cover", kFull);
     Paint(*cover, Color(0.08f, 0.08f, 0.1f, 1.f));
+    // Where a real ad would put its picture: the card reads as an ad at a glance.
+    GameObject* creative = MakeChild(world, *cover, "Creative", {{0.5f, 0.5f}, {0.5f, 0.5f}, {900.f, 380.f}, {0.f, 10.f}});
+    Paint(*creative, Color(0.16f, 0.36f, 0.52f, 1.f), false);
+    GameObject* stripe = MakeChild(world, *creative, "Stripe", {{0.f, 0.f}, {1.f, 0.f}, {0.f, 70.f}, {0.f, 35.f}});
+    Paint(*stripe, Color(0.93f, 0.62f, 0.18f, 1.f), false);
     Label(world, *cover, "Title", "Advertisement", 64, {{0.f, 0.5f}, {1.f, 0.5f}, {0.f, 120.f}, {0.f, 40.f}});
     Label(world, *cover, "Caption", std::move(caption), 28, {{0.f, 0.5f}, {1.f, 0.5f}, {0.f, 60.f}, {0.f, -50.f}},
           Color(0.8f, 0.8f, 0.8f, 1.f));

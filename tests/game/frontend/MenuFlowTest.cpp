@@ -33,10 +33,12 @@ protected:
         ADSTarnwick::instance = nullptr;
         VariblesGlobal::ResetToInitial();
     }
-    // Opens a screen and lets its start run.
+    // Opens a screen and lets its start run; the counting facade then stands
+    // in for the scene's own one.
     void Open(const char* scene) {
         ASSERT_FALSE(h_.LoadScene(scene)) << scene;
         h_.Step();
+        ADSTarnwick::instance = &ads_;
     }
     const std::string& Scene() { return h_.world().activeSceneName(); }
     // The scene a chapter button ends in: its own, or the stand-in naming it.
@@ -93,6 +95,25 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"NightmareSelect", "ButtonNightmare", "pregame", "Canvas/PanelLoad", 0},
                       StepCase{"chapters", "ButtonChapter1", "game", "Canvas/PanelLoad", 1},
                       StepCase{"NightmareChapters", "ButtonChapter2", "NightmareStart", "Canvas/PanelLoad", 1}));
+
+// Every screen that asks for ads holds exactly one facade: banners on the
+// menus, rewards only where the gift can be opened.
+TEST_F(MenuFlow, EveryScreenThatAsksForAdsHoldsOneFacade) {
+    struct Case {
+        const char* scene;
+        bool banner, reward;
+    };
+    for (const Case& c : {Case{"Main", true, false}, Case{"NightmareSelect", true, false}, Case{"pregame", true, false},
+                          Case{"chapters", true, false}, Case{"NightmareChapters", true, false},
+                          Case{"game", false, true}}) {
+        ASSERT_FALSE(h_.LoadScene(c.scene)) << c.scene;
+        const auto facades = h_.world().FindObjectsOfType<ADSTarnwick>();
+        ASSERT_EQ(facades.size(), 1u) << c.scene;
+        EXPECT_EQ(facades[0]->showBanner, c.banner) << c.scene;
+        EXPECT_TRUE(facades[0]->showInterstitial) << c.scene;
+        EXPECT_EQ(facades[0]->showReward, c.reward) << c.scene;
+    }
+}
 
 TEST_F(MenuFlow, TheNightmareSwitchFollowsTheChosenDoor) {
     for (const auto& [button, nightmare] : {std::pair{"ButtonNightmare", 1}, std::pair{"ButtonClassic", 0}}) {
