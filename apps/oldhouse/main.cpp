@@ -9,6 +9,7 @@
 #include "engine/platform/Simulation.h"
 #include "engine/testing/Harness.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/ads/IcoPresent.h"
 #include "game/core/GameConfig.h"
 #include "game/text/LangFiles.h"
 
@@ -41,6 +42,7 @@ struct Options {
     std::string vsync = "on";
     std::string consent = "ask";
     std::string ads = "fill";
+    std::string network;  // empty: probe when playing, "online" for headless and screenshot runs
 };
 
 // There is no ad network or consent service on a desktop: the simulated ones
@@ -95,6 +97,9 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"ask", "granted"}));
     app.add_option("--ads", o.ads, "The ad networks: fill (every request gets an ad) or no-fill (none ever comes)")
         ->check(CLI::IsMember({"fill", "no-fill"}));
+    app.add_option("--network", o.network, "Whether the device is online: probe (ask the network), online or offline "
+                                           "(default: probe when playing, online for headless and screenshot runs)")
+        ->check(CLI::IsMember({"probe", "online", "offline"}));
     app.add_option("--log", o.logLevel, "Log level: debug, info, warning, error")->check(CLI::IsMember({"debug", "info", "warning", "error"}));
     try {
         app.parse(argc, argv);
@@ -113,6 +118,9 @@ int main(int argc, char** argv) {
     }
     game::VariblesGlobal::_Device = o.device;
     ConfigurePlatformStandIns(o);
+    // Runs that must repeat (headless, screenshots) never ask the real network.
+    const std::string network = !o.network.empty() ? o.network : (o.headless || !o.desktop.screenshot.empty()) ? "online" : "probe";
+    if (network != "probe") game::IcoPresent::probe = [online = network == "online"](const std::string&) { return online; };
 
     // Declared before the world it feeds, so it outlives it.
     engine::ScriptPlayer script;

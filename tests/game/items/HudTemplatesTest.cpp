@@ -6,6 +6,7 @@
 #include "engine/core/Operations.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiActions.h"
 #include "engine/ui/UiSystem.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ const char* const kRuntimePieces[] = {"UI/infobox", "UI/IcoBankaEnergy", "UI/Ico
 // What a thumb or an eye must find on its own: buttons, counters, labels, popups.
 const char* const kControls[] = {"IcoSkull",    "IcoSkullText", "icoGhost",       "IcoCamera",  "IcoSetup",
                                  "IcoBullet",   "IcoBulletText", "IcoDropDown",   "IcoShoot",   "icoDownUp",
-                                 "IcoBankaEnergy", "IcoPetard",  "infobox",        "TextDeskObject", "Pricel"};
+                                 "IcoBankaEnergy", "IcoPetard",  "infobox",        "TextDeskObject", "Pricel",
+                                 "IcoPresent"};
 
 class HudTemplates : public ::testing::Test {
 protected:
@@ -50,6 +52,14 @@ TEST_F(HudTemplates, EveryButtonCallsAnOperationItsTargetOffers) {
             EXPECT_TRUE(offered) << go->Path() << ": " << button->component << "." << button->operation;
         }
     }
+}
+
+TEST_F(HudTemplates, TheGiftOpensTheRewardOfferOnTheHud) {
+    VariblesGlobal::_Canvas = h.Find("Canvas");
+    ASSERT_NE(h.Find("IcoPresent"), nullptr);
+    ASSERT_TRUE(engine::ClickButton(h.world(), "IcoPresent"));
+    h.Step();
+    ASSERT_NE(h.Find("Canvas/PanelRewad"), nullptr);
 }
 
 struct Screen {
