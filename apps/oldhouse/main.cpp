@@ -149,9 +149,11 @@ int main(int argc, char** argv) {
     if (!o.headless) {
         run.world().SetRecordTemplates(false);  // a long play must not keep a record of every template
         engine::Application::vSyncCount = o.vsync == "on" ? 1 : 0;
-        return oldhouse::Desktop(run.world(), o.desktop).Run();
+        const int status = oldhouse::Desktop(run.world(), o.desktop).Run();
+        if (status != 0) return status;
+    } else {
+        run.Step(o.frames < 0 ? 600 : o.frames);
     }
-    run.Step(o.frames < 0 ? 600 : o.frames);
 
     std::printf("%s\n", run.SummaryLine().c_str());
     if (!o.dump.empty() && !WriteDump(o.dump, run)) return Fail("--dump: cannot write " + o.dump);
