@@ -1,6 +1,7 @@
 #include "Desktop.h"
 
 #include "engine/app/Application.h"
+#include "engine/platform/StandIn.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Pointer.h"
@@ -107,7 +108,9 @@ int Desktop::Run() {
             if (e.type == SDL_QUIT) quit = true;
             if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window->ToggleFullscreen();
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::Application::SetPaused(true);
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine::Application::SetPaused(false);
+            // A full-screen ad keeps the game paused until it is closed, focus or not.
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !engine::platform::AdCard::anyOpen())
+                engine::Application::SetPaused(false);
             feeder.Feed(e);
             if (hook_) hook_(e);
         }
