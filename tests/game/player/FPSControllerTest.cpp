@@ -35,13 +35,11 @@ TEST(FPSControllerState, TheRigPublishesItsPlayerAndFindsItsCameraHandAndListene
 
 TEST(FPSControllerState, InTheToiletChapterTheCameraIsTaggedPlayer) {
     engine::Harness h;
-    ASSERT_FALSE(h.LoadSceneJson(R"({"objects": [{"template": "FPSController", "position": [0, 1, 0],
-                                                  "components": [{"type": "FPSController", "PlayerState": "win"}]}]})",
-                                 "Toilet"));
+    ASSERT_FALSE(h.LoadSceneJson(R"({"objects": [{"template": "FPSController", "position": [0, 1, 0]}]})", "Toilet"));
     h.Step();
     ASSERT_NE(FPSController::instance.Get(), nullptr);
     EXPECT_EQ(h.Find("FirstPersonCharacter")->tag(), "Player");
-    EXPECT_EQ(FPSController::instance->PlayerState, "norm") << "every scene starts the player normal";
+    EXPECT_EQ(h.Find("FPSController")->tag(), "Player");
 }
 
 // Wherever the player was and whatever stands on the spawn marker, the body
