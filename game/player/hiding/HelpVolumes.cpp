@@ -17,13 +17,12 @@ OLDHOUSE_REGISTER(HelpSafeZona2)
 using T = VariblesGlobalText;
 using P = PopupParent;
 
-//                                 text        parent             ifNone hide   rearm  stays
-HelpShkaff::HelpShkaff() : HelpVolume({&T::Text13, P::CanvasByName, false, false, true, false}) {}
-HelpShkaff2::HelpShkaff2() : HelpVolume({&T::Text13, P::CanvasByName, false, true, true, true}) {}
-HelpCar::HelpCar() : HelpVolume({&T::Text14, P::PublishedCanvas, false, false, false, false}) {}
-HelpDiraPol::HelpDiraPol() : HelpVolume({&T::Text22, P::PublishedCanvas, false, false, false, false}) {}
-HelpSafeZona::HelpSafeZona() : HelpVolume({&T::Text28, P::CanvasByName, true, true, false, false}) {}
-HelpSafeZona2::HelpSafeZona2() : HelpVolume({nullptr, P::CanvasByName, false, true, false, false}) {}
+HelpShkaff::HelpShkaff() : HelpVolume({.text = &T::Text13, .rearm = true}) {}
+HelpShkaff2::HelpShkaff2() : HelpVolume({.text = &T::Text13, .hideMesh = true, .rearm = true, .stays = true}) {}
+HelpCar::HelpCar() : HelpVolume({.text = &T::Text14, .parent = P::PublishedCanvas}) {}
+HelpDiraPol::HelpDiraPol() : HelpVolume({.text = &T::Text22, .parent = P::PublishedCanvas}) {}
+HelpSafeZona::HelpSafeZona() : HelpVolume({.text = &T::Text28, .onlyIfNoPopup = true, .hideMesh = true}) {}
+HelpSafeZona2::HelpSafeZona2() : HelpVolume({.hideMesh = true}) {}
 
 void HelpVolume::Start() {
     if (row_.hideMesh)

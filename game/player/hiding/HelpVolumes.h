@@ -17,12 +17,12 @@ public:
 
 protected:
     struct Row {
-        const std::string* text;  // a text-table field, read on entry: the language may change
-        PopupParent parent;
-        bool onlyIfNoPopup;  // keep quiet while another popup is on screen
-        bool hideMesh;       // invisible in play, seen only while building the scene
-        bool rearm;          // collider off and on at start, so a player already inside counts
-        bool stays;          // false: it goes after its first entry
+        const std::string* text = nullptr;  // a text-table field, read on entry: the language may change
+        PopupParent parent = PopupParent::CanvasByName;
+        bool onlyIfNoPopup = false;  // keep quiet while another popup is on screen
+        bool hideMesh = false;       // invisible in play, seen only while building the scene
+        bool rearm = false;          // collider off and on at start, so a player already inside counts
+        bool stays = false;          // false: it goes after its first entry
     };
     explicit HelpVolume(const Row& row) : row_(row) {}
 
