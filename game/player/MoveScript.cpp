@@ -4,7 +4,9 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
+#include "game/core/Constants.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/player/FPSController.h"
 #include "game/player/FirstPersonController.h"
 
 namespace game {
@@ -49,8 +51,9 @@ void MoveScript::Update() {
     // The look does not scale with the frame time, so a stopped game (a panel
     // open over it) would still turn with the mouse: nothing turns while stopped.
     if (time().timeScale == 0.f) controller->m_MouseLook.LookAxis = engine::Vec2(0.f);
-    // The bot-chapter player's "dead" state (FPSController.PlayerState) joins this test once that holder exists.
-    if (VariblesGlobal::_PlayerDeath) ReleaseSticks(*controller);
+    const FPSController* player = FPSController::instance.Get();
+    if (VariblesGlobal::_PlayerDeath || (player && player->PlayerState == PlayerStateConstants::Dead))
+        ReleaseSticks(*controller);
 }
 
 void MoveScript::ReadDesktop(const engine::Input& input, FirstPersonController& controller) {
