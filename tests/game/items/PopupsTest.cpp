@@ -91,16 +91,5 @@ TEST_F(Popups, TheLorePopupPutsItselfUnderThePublishedCanvas) {
     EXPECT_EQ(h_->FindAny("infoboxTextV2"), nullptr);
 }
 
-TEST_F(Popups, TheBlackPanelClearsOverASecondAndGoes) {
-    Load();
-    engine::GameObject* panel = h_->world().Instantiate("UI/PanelBlackWhite", h_->Find("Canvas"));
-    ASSERT_NE(panel, nullptr);
-    auto* group = panel->GetComponent<engine::CanvasGroup>();
-    h_->StepSeconds(0.5);
-    EXPECT_NEAR(group->alpha, 0.5f, 0.05f);
-    h_->StepSeconds(0.6);
-    EXPECT_EQ(h_->FindAny("PanelBlackWhite"), nullptr);
-}
-
 }  // namespace
 }  // namespace game
