@@ -2,7 +2,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistration.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/VariblesGlobal.h"
 
@@ -10,7 +9,6 @@ namespace game {
 
 OLDHOUSE_REGISTER(infoboxText)
 OLDHOUSE_REGISTER(infoboxTextV2)
-OLDHOUSE_REGISTER(PanelFadeOut)
 
 void TimedPopup::Fields(engine::FieldBinder& f) { f("_Text", _Text)("TimeLeft", TimeLeft); }
 
@@ -29,13 +27,6 @@ void infoboxTextV2::Start() {
     if (engine::GameObject* canvas = VariblesGlobal::_Canvas.Get())
         transform().SetParent(&canvas->transform(), false);
     TimedPopup::Start();
-}
-
-void PanelFadeOut::Update() {
-    elapsed_ += time().deltaTime;
-    const float left = Seconds > 0.f ? 1.f - elapsed_ / Seconds : 0.f;
-    if (auto* group = gameObject().GetComponent<engine::CanvasGroup>()) group->alpha = left > 0.f ? left : 0.f;
-    if (left <= 0.f) DeactivateAndDestroy(&gameObject());
 }
 
 }  // namespace game

@@ -34,17 +34,4 @@ public:
     void Start() override;
 };
 
-// Fades its object's canvas group from opaque to clear over Seconds of game
-// time, then removes the object.
-class PanelFadeOut : public engine::Behaviour {
-    OLDHOUSE_TYPE(PanelFadeOut)
-public:
-    float Seconds = 1.f;
-    void Fields(engine::FieldBinder& f) override { f("Seconds", Seconds); }
-    void Update() override;
-
-private:
-    float elapsed_ = 0.f;
-};
-
 }  // namespace game
