@@ -130,6 +130,9 @@ void GrandmotherBase::Update() {
     StateStep();
     StuckTest();
     Footsteps();
+    // The state step may have given her a way again; a pause holds her where
+    // she stands until it ends.
+    if (agent_) agent_->isStopped = VG::PauseGame;
 }
 
 void GrandmotherBase::SightTest() {
@@ -234,7 +237,7 @@ void GrandmotherBase::GoDefault() {
     }
     // Planning again towards the same point changes nothing; the agent itself
     // plans anew when something moves her.
-    if (agent_ && !(agent_->hasPath() && agent_->destination() == go && !agent_->isStopped)) agent_->SetDestination(go);
+    if (agent_ && !(agent_->hasPath() && agent_->destination() == go)) agent_->SetDestination(go);
 }
 
 void GrandmotherBase::GeneratePosition() {

@@ -84,7 +84,9 @@ TEST_P(GrandmaBody, LiesTwoMinutesThenSheGetsUpWhereItLay) {
     EXPECT_LT(glm::distance(risen->GetComponent<GrandmotherBase>()->HumanMaPos, fell), 1e-4f)
         << "the body's place is her new return point";
     for (const auto& made : s.h->created()) {
-        if (made.path == c.body) EXPECT_FALSE(made.object) << "the body is gone";
+        if (made.path == c.body) {
+            EXPECT_FALSE(made.object) << "the body is gone";
+        }
     }
 }
 
@@ -96,10 +98,21 @@ INSTANTIATE_TEST_SUITE_P(Variants, GrandmaBody,
                                                     "Objects/GrandMaNightmareDie"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct StuckCase {
+    const char* grandma;
+    const char* name;
+    bool idleAtOnce;  // the later copies keep the walk through a short halt
+};
+
+class GrandmaStuck : public ::testing::TestWithParam<StuckCase> {};
+
 // Without a walkable mesh she cannot move: after 6 s of standing she picks
-// another of her points and shows "idle" meanwhile.
-TEST(GrandmaStuck, PicksANewPointAfterSixSeconds) {
+// another of her points, showing "idle" meanwhile.
+TEST_P(GrandmaStuck, PicksANewPointAfterSixSeconds) {
+    const StuckCase& c = GetParam();
     StageOptions o;
+    o.grandma = c.grandma;
+    o.name = c.name;
     o.scene = "game0";
     o.extra = R"({"name":"WoodPosGranny","position":[10,0,0]},
                  {"name":"SpotA","tag":"SpawnGrandMa","position":[-8,0,4]},
@@ -107,13 +120,39 @@ TEST(GrandmaStuck, PicksANewPointAfterSixSeconds) {
     GrandmaStage s(o);
     s.Load();
     s.h->Step();
-    EXPECT_EQ(s.walkTarget(), engine::Vec3(10.f, 0.f, 0.f)) << "the chapter's first point";
-    s.h->StepSeconds(5.8);
-    EXPECT_EQ(s.walkTarget(), engine::Vec3(10.f, 0.f, 0.f));
-    EXPECT_TRUE(s.grandmaObject()->GetComponent<engine::Animator>()->GetBool("idle"));
+    const engine::Vec3 first{10.f, 0.f, 0.f};
+    EXPECT_EQ(s.walkTarget(), first) << "the chapter's first point";
+    auto* animator = s.grandmaObject()->GetComponent<engine::Animator>();
+    s.h->StepSeconds(0.2);
+    EXPECT_EQ(animator->GetBool("idle"), c.idleAtOnce);
+    EXPECT_EQ(animator->GetBool("walk"), !c.idleAtOnce);
+    s.h->StepSeconds(5.6);
+    EXPECT_EQ(s.walkTarget(), first);
+    EXPECT_TRUE(animator->GetBool("idle"));
     EXPECT_EQ(s.grandma().State, 0);
     s.h->StepSeconds(0.4);
     EXPECT_EQ(s.walkTarget().x, -8.f) << "one of the \"SpawnGrandMa\" points";
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, GrandmaStuck,
+                         ::testing::Values(StuckCase{"Objects/GrandMA", "GrandMA", true},
+                                           StuckCase{"Objects/GrandMA_V2", "GrandMA_V2", false},
+                                           StuckCase{"Objects/GrandMaNightmare", "GrandMaNightmare", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A paused game holds her where she stands, though her way is open.
+TEST(GrandmaPause, FreezesHer) {
+    StageOptions o;
+    o.navMesh = true;
+    GrandmaStage s(o);
+    HumanMa::PositionGo = {0.f, 0.f, 8.f};
+    s.Load();
+    VariblesGlobal::PauseGame = true;
+    s.h->StepSeconds(2.0);
+    EXPECT_LT(glm::length(s.grandmaObject()->transform().position()), 0.05f);
+    VariblesGlobal::PauseGame = false;
+    s.h->StepSeconds(2.0);
+    EXPECT_GT(s.grandmaObject()->transform().position().z, 2.f);
 }
 
 // Ghost mode: she never sees the player standing by her way, yet walks, and
