@@ -107,6 +107,12 @@ void CanvasDead::_Close() { ClosePanel(); }
 // ---------------------------------------------------------------- PanelDeath
 
 void PanelDeath::Start() {
+    // The bad end can be the first scene a run opens (a developer start), so
+    // the panel fills the text tables itself, as the menu screens do.
+    if (VariblesGlobalText::Text117.empty()) {
+        VariblesGlobalText::_Initialization();
+        VariblesGlobalTextConst::_Initialization();
+    }
     SetText(_GameOver, VariblesGlobalText::Text117);
     panel::SetLabel(panel::FindPart(*this, "TextMainMenu"), VariblesGlobalText::Text31);
     bMainMenu = panel::FindPart(*this, "MainMenu");
