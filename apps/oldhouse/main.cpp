@@ -42,6 +42,7 @@ struct Options {
     std::string vsync = "on";
     std::string consent = "ask";
     std::string ads = "fill";
+    std::string mode;     // empty: as a fresh start has it (ghost until the mode screen is passed)
     std::string network;  // empty: probe when playing, "online" for headless and screenshot runs
 };
 
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"ask", "granted"}));
     app.add_option("--ads", o.ads, "The ad networks: fill (every request gets an ad) or no-fill (none ever comes)")
         ->check(CLI::IsMember({"fill", "no-fill"}));
+    app.add_option("--mode", o.mode, "Difficulty, as the mode screen sets it: ghost, classic, hard or easy (for a start straight into a chapter)")
+        ->check(CLI::IsMember({"ghost", "classic", "hard", "easy"}));
     app.add_option("--network", o.network, "Whether the device is online: probe (ask the network), online or offline "
                                            "(default: probe when playing, online for headless and screenshot runs)")
         ->check(CLI::IsMember({"probe", "online", "offline"}));
@@ -118,6 +121,8 @@ int main(int argc, char** argv) {
     }
     game::VariblesGlobal::_Device = o.device;
     ConfigurePlatformStandIns(o);
+    if (!o.mode.empty())
+        game::VariblesGlobal::GameMode = o.mode == "ghost" ? 0 : o.mode == "classic" ? 1 : o.mode == "hard" ? 2 : 3;
     // Runs that must repeat (headless, screenshots) never ask the real network.
     const std::string network = !o.network.empty() ? o.network : (o.headless || !o.desktop.screenshot.empty()) ? "online" : "probe";
     if (network != "probe") game::IcoPresent::probe = [online = network == "online"](const std::string&) { return online; };

@@ -86,32 +86,51 @@ CollisionFlags CharacterController::Move(const Vec3& delta) {
         } else {
             rose = upWanted;
         }
-        p += up * rose;
     }
 
     // Sideways, sliding along what stops us; walls are flattened so they are never climbed.
-    Vec3 remaining = horizontal;
-    for (int i = 0; i < 4; ++i) {
-        const float len = glm::length(remaining);
-        if (len < 1e-6f) break;
-        const Vec3 dir = remaining / len;
-        auto hit = sweep(p, p + remaining);
-        if (!hit) {
-            p += remaining;
-            break;
+    const auto slide = [&](Vec3 from, int& sideFlags) {
+        Vec3 remaining = horizontal;
+        for (int i = 0; i < 4; ++i) {
+            const float len = glm::length(remaining);
+            if (len < 1e-6f) break;
+            const Vec3 dir = remaining / len;
+            auto hit = sweep(from, from + remaining);
+            if (!hit) {
+                from += remaining;
+                break;
+            }
+            const float travel = std::max(0.f, hit->distance - skinWidth);
+            from += dir * travel;
+            Vec3 n = hit->normal;
+            if (!walkable(n)) {
+                sideFlags |= CollisionSides;
+                n.y = 0.f;
+                if (glm::length(n) < 1e-6f) break;
+                n = glm::normalize(n);
+            }
+            const Vec3 rest = dir * (len - travel);
+            remaining = rest - n * glm::dot(rest, n);
         }
-        const float travel = std::max(0.f, hit->distance - skinWidth);
-        p += dir * travel;
-        Vec3 n = hit->normal;
-        if (!walkable(n)) {
-            flags |= CollisionSides;
-            n.y = 0.f;
-            if (glm::length(n) < 1e-6f) break;
-            n = glm::normalize(n);
+        return from;
+    };
+    const auto across = [&](const Vec3& a, const Vec3& b) { return glm::length(Vec3{b.x - a.x, 0.f, b.z - a.z}); };
+    int sideFlags = CollisionNone;
+    Vec3 moved = slide(p + up * rose, sideFlags);
+    // Lifted by the step, the top of the capsule can meet what the unlifted one
+    // passes under (a lintel as high as the body plus a step): walking on
+    // without the lift then wins.
+    if ((sideFlags & CollisionSides) && rose > 0.f && vertical <= 0.f) {
+        int lowFlags = CollisionNone;
+        const Vec3 low = slide(p, lowFlags);
+        if (across(p, low) > across(p, moved) + 1e-5f) {
+            moved = low;
+            sideFlags = lowFlags;
+            rose = 0.f;
         }
-        const Vec3 rest = dir * (len - travel);
-        remaining = rest - n * glm::dot(rest, n);
     }
+    flags |= sideFlags;
+    p = moved;
 
     // Down: undo the step lift and take the part of the move that falls.
     const float stepPart = std::max(0.f, rose - std::max(vertical, 0.f));

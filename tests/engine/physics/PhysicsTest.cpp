@@ -342,6 +342,22 @@ TEST(CharacterMotion, ClimbsASmallStepButNotAHighOne) {
     EXPECT_NEAR(t.position().y, 0.9f, 0.05f);
 }
 
+// A doorway exactly as high as the body plus one step: the step's lift must
+// not wedge the top of the capsule under the lintel.
+TEST(CharacterMotion, WalksUnderALintelAsHighAsTheBodyPlusAStep) {
+    Harness h;
+    Load(h, std::string(kFloor) + R"(,
+        {"name": "Lintel", "position": [0, 2.35, 3], "colliders": [{"shape": "box", "size": [4, 0.5, 0.2]}]},
+        {"name": "FPSController", "position": [0, 0.91, 0],
+         "components": [{"type": "CharacterController", "radius": 0.35, "height": 1.8, "stepOffset": 0.3}]})");
+    auto& walker = Get<engine::CharacterController>(h, "FPSController");
+    auto& t = walker.transform();
+    walker.Move({0, -0.1f, 0});
+    for (int i = 0; i < 120; ++i) walker.Move({0, -0.1f, 0.05f});
+    EXPECT_NEAR(t.position().z, 6.f, 0.05f);
+    EXPECT_NEAR(t.position().y, 0.9f, 0.05f);
+}
+
 TEST(CharacterMotion, SwitchedOffItTeleportsAndTriggersSeeItArrive) {
     Harness h;
     Load(h, std::string(kFloor) + kWalkerAndZone);
