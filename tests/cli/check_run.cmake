@@ -4,6 +4,8 @@
 # With -DDUMP=file -DDUMP_OBJECT=path -DDUMP_AXIS=0|1|2 -DDUMP_ABOVE=value the
 # command's --dump file must show that object's position above the value on that axis
 # (or below it, with -DDUMP_BELOW=value instead).
+# With -DRECORD=name -DRECORD_EQUALS=value the dump's shared game record must
+# hold that value (e.g. Death 1).
 # Arguments arrive joined with "|" so that ctest passes them through as one value.
 string(REPLACE "|" ";" CMD "${CMD}")
 execute_process(COMMAND ${CMD} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -25,6 +27,12 @@ if(DEFINED EXPECT_LINES)
 endif()
 if(DEFINED DUMP)
   file(READ "${DUMP}" dump)
+  if(DEFINED RECORD)
+    string(JSON value GET "${dump}" records VariblesGlobal ${RECORD})
+    if(NOT value STREQUAL RECORD_EQUALS)
+      message(FATAL_ERROR "record ${RECORD} is ${value}, expected ${RECORD_EQUALS}")
+    endif()
+  endif()
   string(JSON count LENGTH "${dump}" objects)
   math(EXPR last "${count} - 1")
   set(found "")
