@@ -1,6 +1,8 @@
 // Chapter 1 ("game") as the desktop plays it, headless: the whole scene with its
 // behaviours, the player holding W and turning slowly so the aim ray, the ground
-// rays and the character controller all work every frame. No adversaries yet.
+// rays and the character controller all work every frame. The grandmother is there
+// but, in the ghost mode a fresh start has, never sees the player (the chase
+// has its own benchmark).
 #include "AllocationCounter.h"
 
 #include "engine/input/Input.h"
