@@ -11,3 +11,18 @@ void Component::SetEnabled(bool on) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+const char* ToString(LookupKind kind) {
+    switch (kind) {
+        case LookupKind::Object: return "object";
+        case LookupKind::Tag: return "tag";
+        case LookupKind::Template: return "template";
+        case LookupKind::Sound: return "sound";
+        case LookupKind::Operation: return "operation";
+    }
+    return "?";
+}
+
+}  // namespace engine

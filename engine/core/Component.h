@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/FieldBinder.h"
+#include "engine/core/Lookups.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -18,6 +19,8 @@ public:
     virtual const TypeInfo& type() const = 0;
     // Describes the fields data files may set (see FieldBinder).
     virtual void Fields(FieldBinder&) {}
+    // Declares the names it looks up at run time (see Lookups.h), for the content lint.
+    virtual void Lookups(LookupBinder&) const {}
     // The text a component shows (UI labels, 3D text), for dumps and tests.
     virtual const std::string* DisplayText() const { return nullptr; }
     // After a data file set the fields: an error text when the values make no sense.
