@@ -8,9 +8,10 @@
 #include "engine/input/ScriptPlayer.h"
 #include "engine/platform/Simulation.h"
 #include "engine/testing/Harness.h"
-#include "game/core/VariblesGlobal.h"
 #include "game/ads/IcoPresent.h"
 #include "game/core/GameConfig.h"
+#include "game/core/Install.h"
+#include "game/core/VariblesGlobal.h"
 #include "game/text/LangFiles.h"
 
 #include <CLI/CLI.hpp>
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
     if (!o.content.empty()) game::LangFiles::SetContentRoot(o.content);
     game::GameConfig::Load(ho.contentRoot);  // each problem is one line; the game goes on without that feature
     engine::Harness run(ho);
+    game::Install(run.world());
     auto& input = *run.world().system<engine::Input>();
     input.SetMobileDevice(o.device == "mobile");
     if (!o.script.empty()) input.AddFeeder(&script);

@@ -7,6 +7,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/testing/Harness.h"
+#include "game/core/Install.h"
+#include "game/core/ProcessState.h"
 #include "game/core/VariblesGlobal.h"
 
 #include <benchmark/benchmark.h>
@@ -19,7 +21,8 @@ namespace {
 constexpr const char* kScene = "game";
 
 void StartChapter(engine::Harness& h, benchmark::State& state) {
-    game::VariblesGlobal::ResetToInitial();
+    game::ResetProcessState();
+    game::Install(h.world());
     game::VariblesGlobal::_Device = "desktop";
     if (auto error = h.LoadScene(kScene)) state.SkipWithError(error->c_str());
 }

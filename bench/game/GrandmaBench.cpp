@@ -6,6 +6,8 @@
 #include "AllocationCounter.h"
 
 #include "engine/testing/Harness.h"
+#include "game/core/Install.h"
+#include "game/core/ProcessState.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/enemies/HumanMa.h"
 
@@ -25,7 +27,8 @@ struct Chase {
     int end = 0;
 
     explicit Chase(benchmark::State& state) {
-        game::VariblesGlobal::ResetToInitial();
+        game::ResetProcessState();
+        game::Install(h.world());
         game::VariblesGlobal::_Device = "desktop";
         game::VariblesGlobal::GameMode = 1;
         if (auto error = h.LoadScene("game")) {

@@ -26,6 +26,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -129,6 +130,11 @@ public:
     bool focused() const { return focused_; }
     Vec2 screenSize() const;  // the pointer router's, in pixels
     TouchHud& touchHud() { return hud_; }
+
+    // ---- what the game listens to
+    // Told each time a look stick of this world writes its moved flag, with the
+    // new value; the game mirrors the flag into its own state.
+    std::function<void(bool moved)> onLookStickMoved;
 
     void SampleInput(World& world) override;
 

@@ -144,15 +144,10 @@ bool FixedJoystick::StartsHere(const Vec2& point, const Vec2& screen) const {
 
 // ---------------------------------------------------------------- DynamicJoystick
 
-namespace {
-DynamicJoystick::MovedHook movedHook = nullptr;
-}  // namespace
-
-void DynamicJoystick::SetMovedHook(MovedHook hook) { movedHook = hook; }
-
 void DynamicJoystick::SetMoved(bool value) {
     moved = value;
-    if (movedHook) movedHook(value);
+    // Only on finger events, never per frame, so the system lookup costs nothing that matters.
+    if (Input* input = world().system<Input>(); input && input->onLookStickMoved) input->onLookStickMoved(value);
 }
 
 void DynamicJoystick::Fields(FieldBinder& f) {

@@ -98,17 +98,12 @@ protected:
 // The look stick: the base appears where the finger lands inside the area. It
 // raises `moved` each time it follows a drag of its handle and clears it when a
 // finger goes down on it and when the finger is lifted, so the look turns only
-// in frames in which the finger moves.
+// in frames in which the finger moves. Each write is told to Input::onLookStickMoved.
 class DynamicJoystick final : public Joystick {
     OLDHOUSE_TYPE(DynamicJoystick)
 public:
     Vec4 area{0.5f, 0.f, 1.f, 1.f};  // xMin, yMin, xMax, yMax
     bool moved = false;
-
-    // Told each time any look stick writes its flag, with the new value: how the
-    // game mirrors the flag into its own state. Process-wide, like that state.
-    using MovedHook = void (*)(bool moved);
-    static void SetMovedHook(MovedHook hook);
 
     void Fields(FieldBinder& f) override;
     std::optional<std::string> Validate() const override;

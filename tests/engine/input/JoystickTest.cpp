@@ -18,7 +18,7 @@ class JoystickTest : public InputFixture {
 protected:
     JoystickTest() {
         MovedWrites().clear();
-        DynamicJoystick::SetMovedHook([](bool moved) { MovedWrites().push_back(moved); });
+        h.world().system<Input>()->onLookStickMoved = [](bool moved) { MovedWrites().push_back(moved); };
         move = h.world().CreateObject("MoveJoystick")->AddComponent<FixedJoystick>();
         move->units = "pixels";
         move->center = {200.f, 200.f};
@@ -28,7 +28,6 @@ protected:
         look->area = {640.f, 0.f, 1280.f, 720.f};
         look->radius = 100.f;
     }
-    ~JoystickTest() override { DynamicJoystick::SetMovedHook(nullptr); }
 
     void Frame(int finger, TouchPhase phase, Vec2 at) {
         Touch(finger, phase, at);

@@ -3,6 +3,8 @@
 // the player's presses.
 #include "../../support/LogCapture.h"
 #include "GrandmaStage.h"
+#include "tests/game/FreshProcess.h"
+#include "tests/game/GameHarness.h"
 
 #include "engine/core/Layers.h"
 #include "engine/physics/Physics.h"
@@ -18,15 +20,14 @@ class GrandmaInChapterOne : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         testsupport::LogCapture log;
-        VariblesGlobal::ResetToInitial();
+        gametest::ShareStateAcrossSuite();
         VariblesGlobal::GameMode = 0;  // she walks her rounds without minding the player
-        harness_ = std::make_unique<engine::Harness>();
+        harness_ = std::make_unique<gametest::GameHarness>();
         loadError_ = harness_->LoadScene("game").value_or("");
         harness_->Step();
     }
     static void TearDownTestSuite() {
         harness_.reset();
-        VariblesGlobal::ResetToInitial();
     }
     void SetUp() override { ASSERT_EQ(loadError_, ""); }
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/RenderTarget.h"
 #include "engine/testing/Harness.h"
+#include "tests/game/GameHarness.h"
 #include "game/core/VariblesGlobal.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ protected:
     engine::Input& input() { return *h.world().system<engine::Input>(); }
     float Yaw() { return h.Find("FPSController")->transform().eulerAngles().y; }
 
-    engine::Harness h;
+    gametest::GameHarness h;
     engine::Vec2 key{0.f};
 };
 

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
 #include "engine/testing/Harness.h"
+#include "tests/game/GameHarness.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/MoveScript.h"
@@ -48,7 +49,7 @@ public:
     }
     ~PlayerScene() { VariblesGlobal::ResetToInitial(); }
 
-    engine::Harness h;
+    gametest::GameHarness h;
     engine::Input& input() { return *h.world().system<engine::Input>(); }
     engine::GameObject& body() { return *h.Find("FPSController"); }
     engine::Transform& eye() { return h.Find("FirstPersonCharacter")->transform(); }

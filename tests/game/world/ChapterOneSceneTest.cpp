@@ -11,6 +11,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/FreeLookCamera.h"
 #include "engine/testing/Harness.h"
+#include "tests/game/FreshProcess.h"
+#include "tests/game/GameHarness.h"
 #include "engine/text/TextMesh.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +29,8 @@ class GameScene : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         testsupport::LogCapture log;
-        game::VariblesGlobal::ResetToInitial();
-        harness_ = std::make_unique<Harness>();
+        gametest::ShareStateAcrossSuite();
+        harness_ = std::make_unique<gametest::GameHarness>();
         loadError_ = harness_->LoadScene("game").value_or("");
         harness_->Step();  // colliders join physics
         logErrors_ = log.errors;

@@ -1,17 +1,16 @@
-// The look joystick's drags reach VariblesGlobal.Moved.
+// What Install hooks into a world: the look joystick's drags reach VariblesGlobal.Moved.
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
-#include "engine/testing/Harness.h"
 #include "game/core/VariblesGlobal.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
 namespace game {
 namespace {
 
-TEST(InputBridge, LookStickDragsRaiseMovedAndFingerDownAndUpClearIt) {
-    VariblesGlobal::ResetToInitial();
-    engine::Harness h;
+TEST(Install, LookStickDragsRaiseMovedAndFingerDownAndUpClearIt) {
+    gametest::GameHarness h;
     auto& input = *h.world().system<engine::Input>();
     auto* look = h.world().CreateObject("TouchField")->AddComponent<engine::DynamicJoystick>();
     look->units = "pixels";
@@ -31,7 +30,6 @@ TEST(InputBridge, LookStickDragsRaiseMovedAndFingerDownAndUpClearIt) {
     EXPECT_TRUE(VariblesGlobal::Moved);
     frame(engine::TouchPhase::Ended, {960.f, 320.f});
     EXPECT_FALSE(VariblesGlobal::Moved);
-    VariblesGlobal::ResetToInitial();
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#include "game/core/Install.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "game/core/VariblesGlobal.h"
+
+namespace game {
+
+void Install(engine::World& world) {
+    // The look stick's drags reach the movement script through the shared state:
+    // set on each drag of its handle, cleared when a finger goes down on it and
+    // when it lifts. The movement script reads and clears Moved itself.
+    if (auto* input = world.system<engine::Input>())
+        input->onLookStickMoved = [](bool moved) { VariblesGlobal::Moved = moved; };
+}
+
+}  // namespace game

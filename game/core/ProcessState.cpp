@@ -1,0 +1,52 @@
+#include "game/core/ProcessState.h"
+
+#include "engine/app/Application.h"
+#include "engine/platform/Simulation.h"
+#include "game/ads/ADSTarnwick.h"
+#include "game/ads/ADSadmob.h"
+#include "game/ads/ConsertController.h"
+#include "game/core/SetupGame.h"
+#include "game/core/VariblesGlobal.h"
+#include "game/enemies/HumanMa.h"
+#include "game/enemies/HumanMaNightmare.h"
+#include "game/frontend/ChapterPlaceholder.h"
+#include "game/player/badend/BadEndCast.h"
+#include "game/player/death/CameraDead.h"
+#include "game/text/VariblesGlobalText.h"
+
+namespace game {
+
+void ResetProcessState() {
+    VariblesGlobal::ResetToInitial();
+
+    // The text tables fill themselves again on their next use.
+    for (auto* table : {&VariblesGlobalText::_T, &VariblesGlobalTextConst::_T}) table->fill({});
+    VariblesGlobalText::_InitializationVariblesGlobal = false;
+    VariblesGlobalTextConst::_InitializationVariblesGlobal = false;
+    VariblesGlobalText::SelectLanguage.clear();
+    VariblesGlobalTextConst::SelectLanguage.clear();
+
+    // Walk targets that noises write into.
+    HumanMa::PositionGo = HumanMa::PositionOld = engine::Vec3(0.f);
+    HumanMa_V2::PositionGo = HumanMa_V2::PositionOld = engine::Vec3(0.f);
+    HumanMa_V3::PositionGo = HumanMa_V3::PositionOld = engine::Vec3(0.f);
+    HumanMaNightmare::PositionGo = HumanMaNightmare::PositionOld = engine::Vec3(0.f);
+
+    chapter1granny1granny::Action = 0;
+    chapter1grandpa1grandpa::Action = 0;
+    CameraDead::_TimeDead = 1;
+    ChapterPlaceholder::missingScene.clear();
+    SetupGame::_LinkPolicy = std::string(SetupGame::kDefaultLinkPolicy);
+
+    ConsertController::ResetStatics();
+    ADSadmob::InitAdmob = false;
+    ADSTarnwick::_StateInternet = true;
+    ADSTarnwick::_LoadingDestroy = false;
+
+    engine::platform::Simulation::Reset();
+    engine::Application::SetPaused(false);
+    engine::Application::OverrideSystemLanguage(std::nullopt);
+    engine::Application::OverrideReachability(std::nullopt);
+}
+
+}  // namespace game
