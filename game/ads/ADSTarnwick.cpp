@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/ads/ADSOverlays.h"
+#include "game/ads/ConsertController.h"
 #include "game/ads/ADSadmob.h"
 #include "game/ads/ADSyandex.h"
 #include "game/core/VariblesGlobal.h"
@@ -31,8 +32,10 @@ const std::string& LoadingWord() { return VariblesGlobalTextConst::_T[kLoadingWo
 
 void ADSTarnwick::Start() { _StartAds(); }
 
+bool ADSTarnwick::GateOpen() { return ConsertController::_StateAD; }
+
 void ADSTarnwick::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance == this) instance.Reset();
     if (_ADSclass) _ADSclass->_OnDestroy();
 }
 
@@ -114,7 +117,7 @@ engine::Routine ADSTarnwick::_ShowMessageReward() {
     // The video covers the game; the reward waits for the first frame back.
     while (_ApplicationPause) co_await engine::NextFrame{};
     DebugLog("#### ADS _GetReward C");
-    if (ADSRewardGift::instance) ADSRewardGift::instance->_GetReward();
+    if (ADSRewardGift* gift = ADSRewardGift::instance.Get()) gift->_GetReward();
     co_await engine::NextFrame{};
 }
 
@@ -130,13 +133,8 @@ void ADSTarnwick::_Destroybanner() {
 void ADSTarnwick::ConsertControllerVoid() {
     if (_ConsertController.Get()) return;
     if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) return;
-    const engine::TypeInfo* controller = engine::TypeRegistry::Find(kConsentObject);
-    if (!controller) {
-        engine::Log::WarningOnce("ads.consent", "ADSTarnwick: no ConsertController type to run the consent flow");
-        return;
-    }
     engine::GameObject* go = world().CreateObject(kConsentObject);
-    go->AddComponent(*controller);
+    go->AddComponent<ConsertController>();
     _ConsertController = go;
 }
 

@@ -14,9 +14,6 @@ namespace game {
 
 OLDHOUSE_REGISTER(ConsertController)
 
-// The facade asks this flow whether the networks may start.
-[[maybe_unused]] static const bool kAdsGateHook =
-    (ADSTarnwick::ConsentGateOpen = [] { return ConsertController::_StateAD; }, true);
 OLDHOUSE_OPERATION(ConsertController, ResetConsentInformation)
 
 namespace {
@@ -89,7 +86,7 @@ void ConsertController::OnFormDismissed(std::optional<engine::consent::FormError
 
 void ConsertController::Update() {
     if (!_StateLoadScene) return;
-    if (ADSTarnwick* facade = ADSTarnwick::instance) {
+    if (ADSTarnwick* facade = ADSTarnwick::instance.Get()) {
         engine::CallOperation(*facade, "_StartAds");
         Destroy(&gameObject());
         return;
