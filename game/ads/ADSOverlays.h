@@ -14,6 +14,7 @@ public:
     static constexpr int kAmmo = 3, kAmmo2 = 10, kMoney = 10;
     static constexpr const char* kPopup = "UI/infoboxRewad";
 
+    void Lookups(engine::LookupBinder& l) const override { l.Template(kPopup); }
     void Start() override { instance = this; }
     void OnDestroy() override;
     void _GetReward();

@@ -30,6 +30,13 @@ const std::string& LoadingWord() { return VariblesGlobalTextConst::_T[kLoadingWo
 
 }  // namespace
 
+void ADSTarnwick::Lookups(engine::LookupBinder& l) const {
+    l.Template(kLoadingADTemplate).Template(kRewardDontReadyTemplate);
+    if (waitInterstitial) l.Template(kWaitLoadingADSTemplate);
+    // The reward giver the facade attaches to itself shows its popup.
+    l.Template(ADSRewardGift::kPopup);
+}
+
 void ADSTarnwick::Start() { _StartAds(); }
 
 bool ADSTarnwick::GateOpen() { return ConsertController::_StateAD; }
@@ -138,10 +145,10 @@ void ADSTarnwick::ConsertControllerVoid() {
     _ConsertController = go;
 }
 
-engine::GameObject* ADSTarnwick::BuildOverlay(const char* name, const std::string& text) {
-    engine::GameObject* overlay = Instantiate(TemplateOf(name));
+engine::GameObject* ADSTarnwick::BuildOverlay(const char* name, const char* templatePath, const std::string& text) {
+    engine::GameObject* overlay = Instantiate(templatePath);
     if (!overlay) {
-        engine::Log::WarningOnce(TemplateOf(name), "ADSTarnwick: missing template " + TemplateOf(name));
+        engine::Log::WarningOnce(templatePath, std::string("ADSTarnwick: missing template ") + templatePath);
         return nullptr;
     }
     overlay->SetName(name);
@@ -152,15 +159,15 @@ engine::GameObject* ADSTarnwick::BuildOverlay(const char* name, const std::strin
 void ADSTarnwick::_CreateLoadingAD() {
     if (_Loading.Get() || !_StateInternet || !_ADSclass) return;
     _LoadingDestroy = false;
-    _Loading = BuildOverlay(kLoadingAD, "-= " + LoadingWord() + " =-");
+    _Loading = BuildOverlay(kLoadingAD, kLoadingADTemplate, "-= " + LoadingWord() + " =-");
 }
 
 void ADSTarnwick::WaitLoadingInterstitial() {
     if (!_StateInternet) return;
-    BuildOverlay(kWaitLoadingADS, "- " + LoadingWord() + " -");
+    BuildOverlay(kWaitLoadingADS, kWaitLoadingADSTemplate, "- " + LoadingWord() + " -");
 }
 
-void ADSTarnwick::_RewardDontReady(const std::string& text) { BuildOverlay(kRewardDontReady, text); }
+void ADSTarnwick::_RewardDontReady(const std::string& text) { BuildOverlay(kRewardDontReady, kRewardDontReadyTemplate, text); }
 
 OLDHOUSE_REGISTER(ADSTarnwick)
 // The consent flow starts the facade again by name once the gate opens.

@@ -32,8 +32,9 @@ public:
     static constexpr const char* kWaitLoadingADS = "WaitLoadingADS";
     static constexpr const char* kRewardDontReady = "RewardDontReady";
     static constexpr const char* kConsentObject = "ConsertController";
-    // Template paths of the three overlays.
-    static std::string TemplateOf(const char* overlay) { return std::string("UI/") + overlay; }
+    static constexpr const char* kLoadingADTemplate = "UI/LoadingAD";
+    static constexpr const char* kWaitLoadingADSTemplate = "UI/WaitLoadingADS";
+    static constexpr const char* kRewardDontReadyTemplate = "UI/RewardDontReady";
 
     // Scene settings, copied into the adapter when it is created.
     bool showBanner = false;
@@ -53,6 +54,7 @@ public:
         f("showBanner", showBanner)("showInterstitial", showInterstitial)("showReward", showReward)(
             "moreInterstitials", moreInterstitials)("waitInterstitial", waitInterstitial)("testAdmob", testAdmob);
     }
+    void Lookups(engine::LookupBinder& l) const override;
 
     void Start() override;
     void OnDestroy() override;
@@ -79,7 +81,7 @@ private:
     void _CreateLoadingAD();
     void WaitLoadingInterstitial();
     void _RewardDontReady(const std::string& text);
-    engine::GameObject* BuildOverlay(const char* name, const std::string& text);
+    engine::GameObject* BuildOverlay(const char* name, const char* templatePath, const std::string& text);
     engine::Routine ShowAfter(double seconds, bool reward);
     engine::Routine _ShowMessageReward();
 };

@@ -35,6 +35,11 @@ void ConsertController::Fields(engine::FieldBinder& f) {
     f("_StateLoadScene", _StateLoadScene)("_LoadingScene", _LoadingScene);
 }
 
+// With a facade in the scene the flow restarts it; without one it moves on to "Main".
+void ConsertController::Lookups(engine::LookupBinder& l) const {
+    l.Operation("ADSTarnwick", "_StartAds").Template(flow::kCanvasLoading);
+}
+
 void ConsertController::Start() {
     if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
         _StateInternet = false;
