@@ -10,8 +10,8 @@
 //
 // An object's Destroy() (or its destructor) drops every event still pending for
 // it; the world must outlive the objects made with it.
-#include "engine/platform/FullScreenShow.h"
 #include "engine/platform/PlatformEvents.h"
+#include "engine/platform/SimulatedAds.h"
 
 #include <cstdint>
 #include <functional>
@@ -62,18 +62,17 @@ public:
 class BannerView {
 public:
     BannerView(World& world, std::string adUnitId, AdSize size, AdPosition position);
-    ~BannerView();
     BannerView(const BannerView&) = delete;
     BannerView& operator=(const BannerView&) = delete;
 
     void LoadAd(const AdRequest& request);
     void Show();  // a loaded banner appears (impression, paid follow)
-    void Hide();
-    void Destroy();
-    bool isLoaded() const { return loaded_; }
-    bool isVisible() const;
-    bool isDestroyed() const { return !lifetime_; }
-    const std::string& adUnitId() const { return adUnitId_; }
+    void Hide() { core_.Hide(); }
+    void Destroy() { core_.Destroy(); }
+    bool isLoaded() const { return core_.isLoaded(); }
+    bool isVisible() const { return core_.isVisible(); }
+    bool isDestroyed() const { return core_.isDestroyed(); }
+    const std::string& adUnitId() const { return core_.adUnitId(); }
     std::string responseInfo() const;
 
     std::function<void()> onBannerAdLoaded;
@@ -82,29 +81,24 @@ public:
     std::function<void()> onAdImpressionRecorded, onAdClicked, onAdFullScreenContentOpened, onAdFullScreenContentClosed;
 
 private:
-    World& world_;
-    std::string adUnitId_;
-    AdPosition position_;
-    platform::Lifetime lifetime_ = platform::NewLifetime();
-    std::unique_ptr<platform::BannerStrip> strip_;
-    bool loaded_ = false;
+    platform::SimulatedBanner core_;
 };
 
 // What interstitial and rewarded ads share: showing once, the full-screen events.
 class FullScreenAd {
 public:
-    virtual ~FullScreenAd();
+    virtual ~FullScreenAd() = default;
     FullScreenAd(const FullScreenAd&) = delete;
     FullScreenAd& operator=(const FullScreenAd&) = delete;
 
     // True until the ad was shown or destroyed.
-    bool CanShowAd() const { return lifetime_ && !shown_; }
-    void Destroy();
-    bool isDestroyed() const { return !lifetime_; }
-    const std::string& adUnitId() const { return adUnitId_; }
+    bool CanShowAd() const { return core_.canShow(); }
+    void Destroy() { core_.Destroy(); }
+    bool isDestroyed() const { return core_.isDestroyed(); }
+    const std::string& adUnitId() const { return core_.adUnitId(); }
     std::string responseInfo() const;
     // The stand-in card while the ad is up, or null.
-    const platform::AdCard* card() const { return show_.card(); }
+    const platform::AdCard* card() const { return core_.card(); }
 
     std::function<void(const AdValue&)> onAdPaid;
     std::function<void()> onAdImpressionRecorded, onAdClicked, onAdFullScreenContentOpened, onAdFullScreenContentClosed;
@@ -115,13 +109,7 @@ protected:
     void ShowWith(std::function<void(const Reward&)> onEarned);
 
 private:
-    World& world_;
-    std::string adUnitId_;
-    platform::AdOutcome outcome_;
-    bool rewarded_;
-    platform::Lifetime lifetime_ = platform::NewLifetime();
-    platform::FullScreenShow show_;
-    bool shown_ = false;
+    platform::SimulatedFullScreenAd core_;
 };
 
 class InterstitialAd final : public FullScreenAd {

@@ -12,8 +12,8 @@
 //
 // Destroying a loader or an ad (or calling Destroy) drops its pending events;
 // the world must outlive the objects made with it.
-#include "engine/platform/FullScreenShow.h"
 #include "engine/platform/PlatformEvents.h"
+#include "engine/platform/SimulatedAds.h"
 
 #include <functional>
 #include <memory>
@@ -52,17 +52,16 @@ enum class AdPosition { TopCenter, BottomCenter };
 class Banner {
 public:
     Banner(World& world, std::string adUnitId, BannerAdSize size, AdPosition position);
-    ~Banner();
     Banner(const Banner&) = delete;
     Banner& operator=(const Banner&) = delete;
 
     void LoadAd(const AdRequest& request);
     void Show();  // a loaded banner appears (impression follows)
-    void Hide();
-    void Destroy();
-    bool isLoaded() const { return loaded_; }
-    bool isVisible() const;
-    bool isDestroyed() const { return !lifetime_; }
+    void Hide() { core_.Hide(); }
+    void Destroy() { core_.Destroy(); }
+    bool isLoaded() const { return core_.isLoaded(); }
+    bool isVisible() const { return core_.isVisible(); }
+    bool isDestroyed() const { return core_.isDestroyed(); }
     const BannerAdSize& size() const { return size_; }
 
     std::function<void()> onAdLoaded, onAdClicked, onLeftApplication, onReturnedToApplication;
@@ -70,28 +69,23 @@ public:
     std::function<void(const ImpressionData&)> onImpression;
 
 private:
-    World& world_;
-    std::string adUnitId_;
     BannerAdSize size_;
-    AdPosition position_;
-    platform::Lifetime lifetime_ = platform::NewLifetime();
-    std::unique_ptr<platform::BannerStrip> strip_;
-    bool loaded_ = false;
+    platform::SimulatedBanner core_;
 };
 
 // What interstitial and rewarded ads share: shown once, the full-screen events.
 class FullScreenAd {
 public:
-    virtual ~FullScreenAd();
+    virtual ~FullScreenAd() = default;
     FullScreenAd(const FullScreenAd&) = delete;
     FullScreenAd& operator=(const FullScreenAd&) = delete;
 
     void Show();
-    void Destroy();
-    bool isDestroyed() const { return !lifetime_; }
-    bool wasShown() const { return shown_; }
-    const std::string& adUnitId() const { return adUnitId_; }
-    const platform::AdCard* card() const { return show_.card(); }
+    void Destroy() { core_.Destroy(); }
+    bool isDestroyed() const { return core_.isDestroyed(); }
+    bool wasShown() const { return core_.wasShown(); }
+    const std::string& adUnitId() const { return core_.adUnitId(); }
+    const platform::AdCard* card() const { return core_.card(); }
 
     std::function<void()> onAdShown, onAdDismissed, onAdClicked;
     std::function<void(const AdFailureEventArgs&)> onAdFailedToShow;
@@ -103,13 +97,7 @@ protected:
     virtual void Earned() {}
 
 private:
-    World& world_;
-    std::string adUnitId_;
-    platform::AdOutcome outcome_;
-    bool rewarded_;
-    platform::Lifetime lifetime_ = platform::NewLifetime();
-    platform::FullScreenShow show_;
-    bool shown_ = false;
+    platform::SimulatedFullScreenAd core_;
 };
 
 class Interstitial final : public FullScreenAd {

@@ -8,7 +8,7 @@
 namespace game {
 
 void ADSRewardGift::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance == this) instance.Reset();
 }
 
 void ADSRewardGift::_GetReward() {
@@ -31,7 +31,8 @@ void ADSloadingDestroy::Update() {
 void ADSDestroyWaitLoading::Update() {
     _TimeLeft -= time().deltaTime;
     _TimeLife += time().deltaTime;
-    const bool ready = _TimeLife > 1.f && ADSTarnwick::instance && ADSTarnwick::instance->_GetStateInter();
+    ADSTarnwick* facade = ADSTarnwick::instance.Get();
+    const bool ready = _TimeLife > 1.f && facade && facade->_GetStateInter();
     if (_TimeLeft <= 0.f || ready) DeactivateAndDestroy(&gameObject());
 }
 

@@ -10,13 +10,11 @@ namespace game {
 class ADSRewardGift : public engine::Behaviour {
     OLDHOUSE_TYPE(ADSRewardGift)
 public:
-    static inline ADSRewardGift* instance = nullptr;
+    static inline engine::Ref<ADSRewardGift> instance;
     static constexpr int kAmmo = 3, kAmmo2 = 10, kMoney = 10;
     static constexpr const char* kPopup = "UI/infoboxRewad";
 
-    ~ADSRewardGift() override {
-        if (instance == this) instance = nullptr;
-    }
+    void Lookups(engine::LookupBinder& l) const override { l.Template(kPopup); }
     void Start() override { instance = this; }
     void OnDestroy() override;
     void _GetReward();

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/ads/ADSOverlays.h"
+#include "game/ads/ConsertController.h"
 #include "game/ads/ADSadmob.h"
 #include "game/ads/ADSyandex.h"
 #include "game/core/VariblesGlobal.h"
@@ -29,10 +30,19 @@ const std::string& LoadingWord() { return VariblesGlobalTextConst::_T[kLoadingWo
 
 }  // namespace
 
+void ADSTarnwick::Lookups(engine::LookupBinder& l) const {
+    l.Template(kLoadingADTemplate).Template(kRewardDontReadyTemplate);
+    if (waitInterstitial) l.Template(kWaitLoadingADSTemplate);
+    // The reward giver the facade attaches to itself shows its popup.
+    l.Template(ADSRewardGift::kPopup);
+}
+
 void ADSTarnwick::Start() { _StartAds(); }
 
+bool ADSTarnwick::GateOpen() { return ConsertController::_StateAD; }
+
 void ADSTarnwick::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance == this) instance.Reset();
     if (_ADSclass) _ADSclass->_OnDestroy();
 }
 
@@ -114,7 +124,7 @@ engine::Routine ADSTarnwick::_ShowMessageReward() {
     // The video covers the game; the reward waits for the first frame back.
     while (_ApplicationPause) co_await engine::NextFrame{};
     DebugLog("#### ADS _GetReward C");
-    if (ADSRewardGift::instance) ADSRewardGift::instance->_GetReward();
+    if (ADSRewardGift* gift = ADSRewardGift::instance.Get()) gift->_GetReward();
     co_await engine::NextFrame{};
 }
 
@@ -130,20 +140,15 @@ void ADSTarnwick::_Destroybanner() {
 void ADSTarnwick::ConsertControllerVoid() {
     if (_ConsertController.Get()) return;
     if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) return;
-    const engine::TypeInfo* controller = engine::TypeRegistry::Find(kConsentObject);
-    if (!controller) {
-        engine::Log::WarningOnce("ads.consent", "ADSTarnwick: no ConsertController type to run the consent flow");
-        return;
-    }
     engine::GameObject* go = world().CreateObject(kConsentObject);
-    go->AddComponent(*controller);
+    go->AddComponent<ConsertController>();
     _ConsertController = go;
 }
 
-engine::GameObject* ADSTarnwick::BuildOverlay(const char* name, const std::string& text) {
-    engine::GameObject* overlay = Instantiate(TemplateOf(name));
+engine::GameObject* ADSTarnwick::BuildOverlay(const char* name, const char* templatePath, const std::string& text) {
+    engine::GameObject* overlay = Instantiate(templatePath);
     if (!overlay) {
-        engine::Log::WarningOnce(TemplateOf(name), "ADSTarnwick: missing template " + TemplateOf(name));
+        engine::Log::WarningOnce(templatePath, std::string("ADSTarnwick: missing template ") + templatePath);
         return nullptr;
     }
     overlay->SetName(name);
@@ -154,15 +159,15 @@ engine::GameObject* ADSTarnwick::BuildOverlay(const char* name, const std::strin
 void ADSTarnwick::_CreateLoadingAD() {
     if (_Loading.Get() || !_StateInternet || !_ADSclass) return;
     _LoadingDestroy = false;
-    _Loading = BuildOverlay(kLoadingAD, "-= " + LoadingWord() + " =-");
+    _Loading = BuildOverlay(kLoadingAD, kLoadingADTemplate, "-= " + LoadingWord() + " =-");
 }
 
 void ADSTarnwick::WaitLoadingInterstitial() {
     if (!_StateInternet) return;
-    BuildOverlay(kWaitLoadingADS, "- " + LoadingWord() + " -");
+    BuildOverlay(kWaitLoadingADS, kWaitLoadingADSTemplate, "- " + LoadingWord() + " -");
 }
 
-void ADSTarnwick::_RewardDontReady(const std::string& text) { BuildOverlay(kRewardDontReady, text); }
+void ADSTarnwick::_RewardDontReady(const std::string& text) { BuildOverlay(kRewardDontReady, kRewardDontReadyTemplate, text); }
 
 OLDHOUSE_REGISTER(ADSTarnwick)
 // The consent flow starts the facade again by name once the gate opens.

@@ -1,7 +1,8 @@
 #pragma once
 // The one door through which the game asks for advertisements. Every scene that
 // asks holds one facade, reached through instance; a scene without one simply
-// shows no ads, so callers test instance first.
+// shows no ads, so callers test instance first (it reads empty once the facade
+// is gone).
 //
 // The facade starts no network until the consent gate is open, then attaches
 // one adapter to its own object (by the system language), forwards requests to
@@ -20,22 +21,20 @@ class ADSclass;
 class ADSTarnwick : public engine::Behaviour {
     OLDHOUSE_TYPE(ADSTarnwick)
 public:
-    static inline ADSTarnwick* instance = nullptr;
+    static inline engine::Ref<ADSTarnwick> instance;
     // The last reading of the network's reachability.
     static inline bool _StateInternet = true;
     // Raised by the adapters when a full-screen ad is over: the "LoadingAD" overlay goes.
     static inline bool _LoadingDestroy = false;
-    // Whether the consent gate is open. The consent controller owns the gate and
-    // sets this to read it; unset, the gate counts as closed.
-    static inline bool (*ConsentGateOpen)() = nullptr;
 
     // Overlay object names and their templates.
     static constexpr const char* kLoadingAD = "LoadingAD";
     static constexpr const char* kWaitLoadingADS = "WaitLoadingADS";
     static constexpr const char* kRewardDontReady = "RewardDontReady";
     static constexpr const char* kConsentObject = "ConsertController";
-    // Template paths of the three overlays.
-    static std::string TemplateOf(const char* overlay) { return std::string("UI/") + overlay; }
+    static constexpr const char* kLoadingADTemplate = "UI/LoadingAD";
+    static constexpr const char* kWaitLoadingADSTemplate = "UI/WaitLoadingADS";
+    static constexpr const char* kRewardDontReadyTemplate = "UI/RewardDontReady";
 
     // Scene settings, copied into the adapter when it is created.
     bool showBanner = false;
@@ -55,11 +54,8 @@ public:
         f("showBanner", showBanner)("showInterstitial", showInterstitial)("showReward", showReward)(
             "moreInterstitials", moreInterstitials)("waitInterstitial", waitInterstitial)("testAdmob", testAdmob);
     }
+    void Lookups(engine::LookupBinder& l) const override;
 
-    // A world torn down without hooks must not leave instance behind.
-    ~ADSTarnwick() override {
-        if (instance == this) instance = nullptr;
-    }
     void Start() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override { _ApplicationPause = paused; }
@@ -78,13 +74,14 @@ public:
     void CheckInternet();
 
 private:
-    static bool GateOpen() { return ConsentGateOpen && ConsentGateOpen(); }
+    // The consent flow's gate: no network starts until it is open.
+    static bool GateOpen();
     void Initialization();
     void ConsertControllerVoid();
     void _CreateLoadingAD();
     void WaitLoadingInterstitial();
     void _RewardDontReady(const std::string& text);
-    engine::GameObject* BuildOverlay(const char* name, const std::string& text);
+    engine::GameObject* BuildOverlay(const char* name, const char* templatePath, const std::string& text);
     engine::Routine ShowAfter(double seconds, bool reward);
     engine::Routine _ShowMessageReward();
 };

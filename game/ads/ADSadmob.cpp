@@ -65,17 +65,15 @@ void ADSadmob::RequestInterstitial() {
 
 void ADSadmob::OnInterstitialLoaded(std::shared_ptr<InterstitialAd> ad, const std::optional<AdError>& error) {
     if (error || !ad) {
-        interstitialError = true;
+        interReload_.Failed();
         CloseLoadingOverlay();
-        ++_CathCountLoadInter;
-        StartCoroutine(RetryInterstitialLoad());
+        RetryInterstitialLoad();
         DebugLog(error ? "#### Admob Interstitial ad failed to load an ad with error : " + error->message
                        : "#### Admob Unexpected error: Interstitial load event fired with null ad and null error.");
         return;
     }
     DebugLog("#### Admob Interstitial ad loaded with response : " + ad->responseInfo());
-    _CathCountLoadInter = 0;
-    interstitialError = false;
+    interReload_.Loaded();
     interstitial = ad;
     ad->onAdPaid = [](const AdValue& v) {
         DebugLog("#### Admob Interstitial ad paid " + std::to_string(v.valueMicros) + " " + v.currencyCode + ".");
@@ -86,27 +84,17 @@ void ADSadmob::OnInterstitialLoaded(std::shared_ptr<InterstitialAd> ad, const st
     ad->onAdFullScreenContentClosed = [this] {
         DebugLog("#### Admob Interstitial ad full screen content closed.");
         CloseLoadingOverlay();
-        StartCoroutine(InterstitialLoadIE());
+        InterstitialLoadIE();
     };
     ad->onAdFullScreenContentFailed = [this](const AdError& e) {
         engine::Log::Error("#### Admob Interstitial ad failed to open full screen content with error : " + e.message);
         CloseLoadingOverlay();
-        StartCoroutine(InterstitialLoadIE());
+        InterstitialLoadIE();
     };
 }
 
-engine::Routine ADSadmob::RetryInterstitialLoad() {
-    co_await engine::WaitForSeconds(kRetrySeconds);
-    if (_CathCountLoadInter <= kMaxLoadFailures) RequestInterstitial();
-}
-
-engine::Routine ADSadmob::InterstitialLoadIE() {
-    if (interstitialLoadCorutine) co_return;
-    interstitialLoadCorutine = true;
-    co_await engine::WaitForSeconds(kReloadSeconds);
-    interstitialLoadCorutine = false;
-    RequestInterstitial();
-}
+void ADSadmob::RetryInterstitialLoad() { interReload_.RetryAfter(kRetrySeconds, kMaxLoadFailures); }
+void ADSadmob::InterstitialLoadIE() { interReload_.ReloadAfter(kReloadSeconds); }
 
 void ADSadmob::RequestRewarded() {
     DebugLog("#### Admob RequestRewarded()");
@@ -119,16 +107,14 @@ void ADSadmob::RequestRewarded() {
 void ADSadmob::OnRewardedLoaded(std::shared_ptr<RewardedAd> ad, const std::optional<AdError>& error) {
     if (error || !ad) {
         // Unlike interstitials, a rewarded failure leaves the loading overlay to its own timer.
-        rewardedAdError = true;
-        ++_CathCountLoadReward;
-        StartCoroutine(RetryRewardLoad());
+        rewardReload_.Failed();
+        RetryRewardLoad();
         DebugLog(error ? "#### Admob Rewarded ad failed to load an ad with error : " + error->message
                        : "#### Admob Unexpected error: Rewarded load event fired with null ad and null error.");
         return;
     }
     DebugLog("#### Admob Rewarded ad loaded with response : " + ad->responseInfo());
-    _CathCountLoadReward = 0;
-    rewardedAdError = false;
+    rewardReload_.Loaded();
     rewardedAd = ad;
     ad->onAdPaid = [](const AdValue&) { DebugLog("#### Admob rewardedAd.OnAdPaid"); };
     ad->onAdImpressionRecorded = [] { DebugLog("#### Admob rewardedAd.OnAdImpressionRecorded"); };
@@ -136,26 +122,16 @@ void ADSadmob::OnRewardedLoaded(std::shared_ptr<RewardedAd> ad, const std::optio
     ad->onAdFullScreenContentOpened = [] { DebugLog("#### Admob rewardedAd.OnAdFullScreenContentOpened"); };
     ad->onAdFullScreenContentClosed = [this] {
         DebugLog("#### Admob rewardedAd.OnAdFullScreenContentClosed");
-        StartCoroutine(RewardLoadIE());
+        RewardLoadIE();
     };
     ad->onAdFullScreenContentFailed = [this](const AdError&) {
         DebugLog("#### Admob rewardedAd.OnAdFullScreenContentFailed");
-        StartCoroutine(RewardLoadIE());
+        RewardLoadIE();
     };
 }
 
-engine::Routine ADSadmob::RetryRewardLoad() {
-    co_await engine::WaitForSeconds(kRetrySeconds);
-    if (_CathCountLoadReward <= kMaxLoadFailures) RequestRewarded();
-}
-
-engine::Routine ADSadmob::RewardLoadIE() {
-    if (rewardedLoadCorutine) co_return;
-    rewardedLoadCorutine = true;
-    co_await engine::WaitForSeconds(kReloadSeconds);
-    rewardedLoadCorutine = false;
-    RequestRewarded();
-}
+void ADSadmob::RetryRewardLoad() { rewardReload_.RetryAfter(kRetrySeconds, kMaxLoadFailures); }
+void ADSadmob::RewardLoadIE() { rewardReload_.ReloadAfter(kReloadSeconds); }
 
 bool ADSadmob::_GetStateInter() {
     DebugLog("#### Admob _GetStateInter()");
@@ -178,7 +154,7 @@ void ADSadmob::_ShowReward() {
     DebugLog("#### Admob _ShowReward");
     rewardedAd->Show([this](const Reward&) {
         DebugLog("#### Admob _GetReward");
-        _CathCountLoadReward = 0;
+        rewardReload_.ResetCount();
         CloseLoadingOverlay();
         GrantReward();
     });

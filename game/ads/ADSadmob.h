@@ -40,12 +40,16 @@ private:
                               const std::optional<engine::admob::AdError>& error);
     void OnRewardedLoaded(std::shared_ptr<engine::admob::RewardedAd> ad,
                           const std::optional<engine::admob::AdError>& error);
-    engine::Routine RetryInterstitialLoad();
-    engine::Routine InterstitialLoadIE();
-    engine::Routine RetryRewardLoad();
-    engine::Routine RewardLoadIE();
+    // A failed load: try again in 10 s while fewer than five failed in a row.
+    void RetryInterstitialLoad();
+    void RetryRewardLoad();
+    // A closed or failed ad: load the next one 2 s later.
+    void InterstitialLoadIE();
+    void RewardLoadIE();
 
     engine::admob::LoadTicket interTicket_, rewardTicket_;
+    AdReloader interReload_{*this, InterstitialFields(), [this] { RequestInterstitial(); }};
+    AdReloader rewardReload_{*this, RewardedFields(), [this] { RequestRewarded(); }};
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@ void ADSclass::CloseLoadingOverlay() { ADSTarnwick::_LoadingDestroy = true; }
 
 void ADSclass::GrantReward() {
     // The facade may be gone already (scene change while the video played).
-    if (ADSTarnwick::instance) ADSTarnwick::instance->_GetReward();
+    if (ADSTarnwick* facade = ADSTarnwick::instance.Get()) facade->_GetReward();
 }
 
 void ADSclass::DebugLog(std::string_view line) {

@@ -5,6 +5,7 @@
 // the base answers "nothing ready" so a facade without a network stays quiet.
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/ads/AdReloader.h"
 
 #include <string_view>
 
@@ -39,6 +40,10 @@ public:
     virtual void _Destroybanner() {}
 
 protected:
+    // Each format's counters, for that format's reloader.
+    AdReloader::Fields InterstitialFields() { return {_CathCountLoadInter, interstitialError, interstitialLoadCorutine}; }
+    AdReloader::Fields RewardedFields() { return {_CathCountLoadReward, rewardedAdError, rewardedLoadCorutine}; }
+
     // What both adapters tell the facade.
     static void CloseLoadingOverlay();
     static void GrantReward();

@@ -63,7 +63,7 @@ void ADSyandex::HandleInterstitialLoaded(std::shared_ptr<Interstitial> ad) {
 
 void ADSyandex::InterstitialOver() {
     CloseLoadingOverlay();
-    _CathCountLoadInter = 0;
+    interReload_.ResetCount();
     if (moreInterstitials) RequestInterstitial();
 }
 
@@ -89,7 +89,7 @@ void ADSyandex::HandleRewardedAdLoaded(std::shared_ptr<RewardedAd> ad) {
     _rewardedAd->onAdDismissed = [this] { RewardedOver(); };
     _rewardedAd->onAdImpression = [](const ImpressionData&) { CloseLoadingOverlay(); };
     _rewardedAd->onRewarded = [this](const Reward&) {
-        _CathCountLoadReward = 0;
+        rewardReload_.ResetCount();
         CloseLoadingOverlay();
         GrantReward();
         RequestRewardedAd();
@@ -98,7 +98,7 @@ void ADSyandex::HandleRewardedAdLoaded(std::shared_ptr<RewardedAd> ad) {
 }
 
 void ADSyandex::RewardedOver() {
-    _CathCountLoadReward = 0;
+    rewardReload_.ResetCount();
     CloseLoadingOverlay();
     RequestRewardedAd();
 }
@@ -106,7 +106,8 @@ void ADSyandex::RewardedOver() {
 bool ADSyandex::_GetStateReward() {
     if (_rewardedAd) return true;
     // A missing ad is asked for again, but only by the first few checks.
-    if (++_CathCountLoadReward <= kReadinessLoads) RequestRewardedAd();
+    rewardReload_.Missed();
+    rewardReload_.LoadWithin(kReadinessLoads);
     return false;
 }
 

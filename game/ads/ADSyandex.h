@@ -41,6 +41,9 @@ private:
     void HandleRewardedAdLoaded(std::shared_ptr<engine::yandex::RewardedAd> ad);
     // Dismissed, failed to show, failed to load: count from zero and load another.
     void RewardedOver();
+
+    AdReloader interReload_{*this, InterstitialFields(), [this] { RequestInterstitial(); }};
+    AdReloader rewardReload_{*this, RewardedFields(), [this] { RequestRewardedAd(); }};
 };
 
 }  // namespace game

@@ -14,9 +14,6 @@ namespace game {
 
 OLDHOUSE_REGISTER(ConsertController)
 
-// The facade asks this flow whether the networks may start.
-[[maybe_unused]] static const bool kAdsGateHook =
-    (ADSTarnwick::ConsentGateOpen = [] { return ConsertController::_StateAD; }, true);
 OLDHOUSE_OPERATION(ConsertController, ResetConsentInformation)
 
 namespace {
@@ -36,6 +33,11 @@ engine::consent::ConsentRequestParameters RequestParameters() {
 
 void ConsertController::Fields(engine::FieldBinder& f) {
     f("_StateLoadScene", _StateLoadScene)("_LoadingScene", _LoadingScene);
+}
+
+// With a facade in the scene the flow restarts it; without one it moves on to "Main".
+void ConsertController::Lookups(engine::LookupBinder& l) const {
+    l.Operation("ADSTarnwick", "_StartAds").Template(flow::kCanvasLoading);
 }
 
 void ConsertController::Start() {
@@ -89,7 +91,7 @@ void ConsertController::OnFormDismissed(std::optional<engine::consent::FormError
 
 void ConsertController::Update() {
     if (!_StateLoadScene) return;
-    if (ADSTarnwick* facade = ADSTarnwick::instance) {
+    if (ADSTarnwick* facade = ADSTarnwick::instance.Get()) {
         engine::CallOperation(*facade, "_StartAds");
         Destroy(&gameObject());
         return;

@@ -27,6 +27,7 @@ public:
     static constexpr float kLoadDelay = 1.f;
 
     void Fields(engine::FieldBinder& f) override;
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

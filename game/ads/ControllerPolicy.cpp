@@ -46,6 +46,10 @@ void ControllerPolicy::Fields(engine::FieldBinder& f) {
     f("_PanelWebGLButton", _PanelWebGLButton)("_AppTrackingTransparency", _AppTrackingTransparency);
 }
 
+void ControllerPolicy::Lookups(engine::LookupBinder& l) const {
+    l.Sound(kClickSound).Template(flow::kCanvasLoading);
+}
+
 void ControllerPolicy::Start() {
     for (const engine::ObjectRef* panel :
          {&_PanelWebGL, &_PanelAdnroid, &_PanelAndroidNotRu, &_AppTrackingTransparency, &_PanelWebGLButton})
@@ -91,6 +95,8 @@ void ControllerPolicy::StartGame() {
     flow::ShowCanvasLoading(*this);
     flow::LoadSceneAfter(*this, ConsertController::kNextScene, kLoadDelay);
 }
+
+void PolicyButton::Lookups(engine::LookupBinder& l) const { l.Template(flow::kCanvasLoading); }
 
 void PolicyButton::Start() {
     if (!ConsertController::_StateAD) gameObject().SetActive(false);

@@ -22,6 +22,7 @@ public:
     static constexpr float kLoadDelay = 1.f;
 
     void Fields(engine::FieldBinder& f) override;
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
 
     void _Yes();
@@ -40,6 +41,7 @@ private:
 class PolicyButton : public engine::Behaviour {
     OLDHOUSE_TYPE(PolicyButton)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void _Click();
 };

@@ -51,6 +51,11 @@ struct IcoPresent::Pending {
     std::atomic<bool> online{false};
 };
 
+void IcoPresent::Lookups(engine::LookupBinder& l) const {
+    l.Template(kOfferPanel);
+    l.Optional().Object(kHint);  // only some chapters point at the gift
+}
+
 void IcoPresent::Start() {
     std::string url = GameConfig::Get(GameConfig::Address::ConnectivityProbe);
     if (url.empty()) url = kFallbackAddress;

@@ -27,6 +27,7 @@ public:
     static constexpr const char* kOfferPanel = "UI/PanelRewad";
     static constexpr const char* kHint = "HelpSafeZona2";
 
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void Update() override;
 

@@ -39,7 +39,7 @@ void PanelRewad::Start() {
 void PanelRewad::_ShowRewad() {
     if (used_) return;
     used_ = true;
-    if (ADSTarnwick::instance) ADSTarnwick::instance->_ShowReward();
+    if (ADSTarnwick* ads = ADSTarnwick::instance.Get()) ads->_ShowReward();
     Destroy(&gameObject());
 }
 
@@ -70,7 +70,7 @@ void PanelADghost::Update() {
 void PanelADghost::_ShowAD() {
     if (shown_) return;
     shown_ = true;
-    if (ADSTarnwick::instance) ADSTarnwick::instance->_ShowInter();
+    if (ADSTarnwick* ads = ADSTarnwick::instance.Get()) ads->_ShowInter();
     Destroy(&gameObject());
 }
 

@@ -306,7 +306,7 @@ void GrandmotherBase::PlayFootStepAudio(int _MeLand) {
 }
 
 void GrandmotherBase::_ShowAD() {
-    if (ADSTarnwick::instance) ADSTarnwick::instance->_ShowInter();
+    if (auto* ads = ADSTarnwick::instance.Get()) ads->_ShowInter();
 }
 
 // ---------------------------------------------------------------- bullets

@@ -28,7 +28,7 @@ engine::GameObject* ShowPanelLoad(const engine::Behaviour& caller, PopupParent p
 engine::GameObject* ShowCanvasLoading(const engine::Behaviour& caller) { return caller.Instantiate(kCanvasLoading); }
 
 void RequestInterstitial() {
-    if (ADSTarnwick::instance) ADSTarnwick::instance->_ShowInter();
+    if (auto* ads = ADSTarnwick::instance.Get()) ads->_ShowInter();
 }
 
 void LoadSceneAfter(engine::Behaviour& caller, std::string scene, float seconds) {

@@ -26,15 +26,15 @@ class FacadeStart : public AdsStage, public ::testing::WithParamInterface<StartC
 
 TEST_P(FacadeStart, ChoosesOneNetworkOnlyWhenConsentIsOpenAndOnline) {
     const StartCase& c = GetParam();
-    gate = c.gate;
+    ConsertController::_StateAD = c.gate;
     Online(c.online);
     engine::Application::OverrideSystemLanguage(c.language);
     Load(c.testAdmob ? R"("testAdmob":true)" : "");
     h.Step(2);
 
-    EXPECT_EQ(ADSTarnwick::instance, facade());
+    EXPECT_EQ(ADSTarnwick::instance.Get(), facade());
     EXPECT_NE(adapter<ADSRewardGift>(), nullptr) << "the reward giver comes with every facade";
-    EXPECT_EQ(ADSRewardGift::instance, adapter<ADSRewardGift>());
+    EXPECT_EQ(ADSRewardGift::instance.Get(), adapter<ADSRewardGift>());
     const std::string want = c.adapter;
     EXPECT_EQ(adapter<ADSadmob>() != nullptr, want == "admob");
     EXPECT_EQ(adapter<ADSyandex>() != nullptr, want == "yandex");
@@ -77,15 +77,15 @@ TEST_F(Facade, DestroyingTheFacadeClearsTheInstanceAndReleasesTheAds) {
     std::weak_ptr<engine::admob::InterstitialAd> ad = admob->interstitial;
     h.world().Destroy(h.Find("Ads"));
     h.Step(1);
-    EXPECT_EQ(ADSTarnwick::instance, nullptr);
-    EXPECT_EQ(ADSRewardGift::instance, nullptr);
+    EXPECT_EQ(ADSTarnwick::instance.Get(), nullptr);
+    EXPECT_EQ(ADSRewardGift::instance.Get(), nullptr);
     EXPECT_TRUE(ad.expired());
 }
 
 // ---------------------------------------------------------------- requests with the gate closed or offline
 
 TEST_F(Facade, ClosedGateRequestsShowNothingOnline) {
-    gate = false;
+    ConsertController::_StateAD = false;
     Load();
     facade()->_ShowInter();
     facade()->_ShowReward();
@@ -96,7 +96,7 @@ TEST_F(Facade, ClosedGateRequestsShowNothingOnline) {
 }
 
 TEST_F(Facade, OfflineRewardRequestSaysSoForThreeSeconds) {
-    gate = false;
+    ConsertController::_StateAD = false;
     Online(false);
     Load();
     facade()->_ShowReward();

@@ -1,7 +1,7 @@
 #pragma once
 // A headless scene holding one ad facade, with the simulated networks at their
-// defaults, the network reachable, English as the device language, and a
-// consent gate the test opens or closes. Debug log lines are collected so a
+// defaults, the network reachable, English as the device language, and the
+// consent gate open (a test closes it through ConsertController::_StateAD). Debug log lines are collected so a
 // test can count what an adapter asked the network for.
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +14,7 @@
 #include "game/ads/ADSTarnwick.h"
 #include "game/ads/ADSadmob.h"
 #include "game/ads/ADSyandex.h"
+#include "game/ads/ConsertController.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/text/VariblesGlobalText.h"
 
@@ -27,8 +28,6 @@ namespace game::testing {
 
 class AdsStage : public ::testing::Test {
 protected:
-    static inline bool gate = true;
-
     void SetUp() override {
         Reset();
         previousSink_ = engine::Log::SetSink([this](engine::LogLevel, std::string_view m) { log.emplace_back(m); });
@@ -36,7 +35,7 @@ protected:
     void TearDown() override {
         engine::Log::SetSink(previousSink_);
         Reset();
-        ADSTarnwick::ConsentGateOpen = nullptr;
+        ConsertController::ResetStatics();
         engine::Application::OverrideReachability(std::nullopt);
         engine::Application::OverrideSystemLanguage(std::nullopt);
     }
@@ -53,8 +52,8 @@ protected:
         ADSRewardGift::instance = nullptr;
         ADSTarnwick::_LoadingDestroy = false;
         ADSTarnwick::_StateInternet = true;
-        gate = true;
-        ADSTarnwick::ConsentGateOpen = [] { return gate; };
+        ConsertController::ResetStatics();
+        ConsertController::_StateAD = true;
         Online(true);
         engine::Application::OverrideSystemLanguage("English");
     }

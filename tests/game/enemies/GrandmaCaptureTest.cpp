@@ -45,7 +45,7 @@ TEST_P(GrandmaCapture, RunsTheFiveSecondsInOrder) {
     const engine::Vec3 cameraRest = camera->transform().localPosition();
 
     s.h->Step();  // caught
-    auto* ads = dynamic_cast<CountingAds*>(ADSTarnwick::instance);  // published at its start
+    auto* ads = dynamic_cast<CountingAds*>(ADSTarnwick::instance.Get());  // published at its start
     ASSERT_NE(ads, nullptr);
     EXPECT_EQ(ma.State, 3);
     EXPECT_TRUE(VariblesGlobal::_PlayerDeath);
