@@ -22,6 +22,7 @@ public:
 class soundbg : public engine::Behaviour {
     OLDHOUSE_TYPE(soundbg)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     int NChapter = 0;
     float TimerLeft = 0.f;
     void Fields(engine::FieldBinder& f) override { f("NChapter", NChapter)("TimerLeft", TimerLeft); }

@@ -18,6 +18,7 @@ namespace game {
 // their animation booleans, so those are the two things a kind supplies.
 class ChInfoModel : public engine::Behaviour {
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     static constexpr float kTurnSpeed = 40.f;  // degrees per second
 
     std::string AnimT2;                         // the animation playing now
@@ -72,6 +73,7 @@ protected:
 class ChInfoMain : public engine::Behaviour {
     OLDHOUSE_TYPE(ChInfoMain)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     engine::ObjectRef Ma, Pa, Dog, Son;
     void Fields(engine::FieldBinder& f) override { f("Ma", Ma)("Pa", Pa)("Dog", Dog)("Son", Son); }
 

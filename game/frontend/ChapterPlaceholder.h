@@ -18,6 +18,7 @@ namespace game {
 class ChapterPlaceholder : public engine::Behaviour {
     OLDHOUSE_TYPE(ChapterPlaceholder)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     static constexpr const char* kScene = "ChapterMissing";
     // The scene that was asked for, shown on the stand-in.
     static inline std::string missingScene;

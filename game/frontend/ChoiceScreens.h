@@ -21,6 +21,7 @@ void FillTextTables();
 class PanelNightmare : public engine::Behaviour {
     OLDHOUSE_TYPE(PanelNightmare)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     engine::Ref<engine::Canvas> _Canvas;
     engine::Ref<engine::Text> _TextClassic;
     engine::Ref<engine::Text> _TextNightMare;
@@ -40,6 +41,7 @@ private:
 class pregame : public engine::Behaviour {
     OLDHOUSE_TYPE(pregame)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     std::string ImgCheck;    // picture of a ticked box
     std::string ImgUnCheck;  // and of an empty one
     bool ClickStart = false;
@@ -65,6 +67,7 @@ private:
 class selectchapter : public engine::Behaviour {
     OLDHOUSE_TYPE(selectchapter)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     engine::Ref<engine::Canvas> _Canvas;
     void Fields(engine::FieldBinder& f) override { f("_Canvas", _Canvas); }
     void Awake() override { FillTextTables(); }
@@ -88,6 +91,7 @@ private:
 class NightmareChapters_Con : public engine::Behaviour {
     OLDHOUSE_TYPE(NightmareChapters_Con)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     engine::Ref<engine::Canvas> _Canvas;
     void Fields(engine::FieldBinder& f) override { f("_Canvas", _Canvas); }
     void Awake() override { FillTextTables(); }

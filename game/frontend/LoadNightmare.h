@@ -13,6 +13,7 @@ namespace game {
 class LoadNightmare : public engine::Behaviour {
     OLDHOUSE_TYPE(LoadNightmare)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     static constexpr float kFogStart = 5.f;
     static constexpr float kFogEnd = 12.f;
 

@@ -14,6 +14,7 @@ namespace game {
 class RadioAchiv : public engine::Behaviour {
     OLDHOUSE_TYPE(RadioAchiv)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     static constexpr float kReach = 3.f;
     engine::ObjectRef Player;  // the player's body "FPSController"
     float clickTime = click::kNeverPressed;

@@ -12,6 +12,7 @@ namespace game {
 class StartUiMain : public engine::Behaviour {
     OLDHOUSE_TYPE(StartUiMain)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     engine::ObjectRef _PanelLaguage;
     engine::ObjectRef _PanelAchievements;
     engine::Ref<engine::Text> _TextVersion;

@@ -16,6 +16,7 @@ namespace game {
 class PanelWin : public engine::Behaviour {
     OLDHOUSE_TYPE(PanelWin)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     static constexpr float kMenuDelay = 0.2f;
 
     engine::Ref<engine::Text> _TextWin, _TextMain, _TextRate;
@@ -31,6 +32,7 @@ public:
 class CanvasWinWindows : public engine::Behaviour {
     OLDHOUSE_TYPE(CanvasWinWindows)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     static constexpr float kAdDelay = 1.f;
     static constexpr float kButtonDelay = 3.f;
     static constexpr float kMenuDelay = 1.f;
@@ -53,6 +55,7 @@ private:
 // The finale scenes' results panels; both go back to the menu at once.
 class FinishPanel : public engine::Behaviour {
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     void ButtonMainMenu();
     void RateGame();
 };
@@ -60,6 +63,7 @@ public:
 class CanvasFinish3 : public FinishPanel {
     OLDHOUSE_TYPE(CanvasFinish3)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     engine::Ref<engine::Text> TextRate;
     void Fields(engine::FieldBinder& f) override { f("TextRate", TextRate); }
     void Start() override;

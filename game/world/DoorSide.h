@@ -10,6 +10,7 @@ namespace game {
 // that brings it back a second later. The player cannot use it.
 class DoorSide : public engine::Behaviour {
     OLDHOUSE_TYPE(DoorSide)
+    void Lookups(engine::LookupBinder& l) const override;
 public:
     engine::ObjectRef Player;
 
@@ -22,6 +23,7 @@ public:
 // The timer on the template "CloseDoorSide": draws DOOR again when it runs out.
 class CloseDoorSide : public engine::Behaviour {
     OLDHOUSE_TYPE(CloseDoorSide)
+    void Lookups(engine::LookupBinder& l) const override;
 public:
     engine::ObjectRef DOOR;
     float Timer = 1.f;

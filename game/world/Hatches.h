@@ -15,6 +15,7 @@ namespace game {
 // every adversary contact flips it, whatever its pose.
 class DoorV2 : public ClickObjects {
     OLDHOUSE_TYPE(DoorV2)
+    void Lookups(engine::LookupBinder& l) const override;
 public:
     engine::ObjectRef Player;
     bool Lock = false;
@@ -43,6 +44,7 @@ private:
 // comes with the key; the key takes the padlock off for good.
 class DoorLuk : public engine::Behaviour {
     OLDHOUSE_TYPE(DoorLuk)
+    void Lookups(engine::LookupBinder& l) const override;
 public:
     engine::ObjectRef Player;
     bool Lock = false;
@@ -69,6 +71,7 @@ private:
 // 0.62 m, stops blocking and is gone 2 s after it was first forced.
 class DoorReshetka : public ClickObjects {
     OLDHOUSE_TYPE(DoorReshetka)
+    void Lookups(engine::LookupBinder& l) const override;
 public:
     engine::ObjectRef Player;
     bool Open = false;

@@ -13,6 +13,7 @@ namespace game {
 
 class SwingDoor : public ClickObjects {
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     engine::ObjectRef Player;       // "FPSController", found at start
     bool Lock = false;              // opens only for LockNameKey (or the chapter flag)
     std::string LockNameKey;        // "None" makes a door unopenable by hand

@@ -16,6 +16,7 @@ namespace game {
 class CanvasBlood : public engine::Behaviour {
     OLDHOUSE_TYPE(CanvasBlood)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     static constexpr const char* kItem = "E/UI/CanvasBloodItem";
     engine::Ref<engine::RectTransform> _Canvas;  // receives the splashes
     int itemCount = 6;
@@ -29,6 +30,7 @@ public:
 class KillsAddBlood : public engine::Behaviour {
     OLDHOUSE_TYPE(KillsAddBlood)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     static constexpr const char* kCanvas = "E/UI/CanvasBlood";
     float _startTime = 0.f;
     float _endTime = 0.f;

@@ -13,6 +13,7 @@ namespace game {
 class CameraDead : public engine::Behaviour {
     OLDHOUSE_TYPE(CameraDead)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     static constexpr float kPush = 200.f;
     // Death cameras shown in this run, starting at 1 so the 3rd, 6th... get an ad.
     static inline int _TimeDead = 1;

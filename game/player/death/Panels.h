@@ -25,6 +25,7 @@ protected:
 class CanvasLifeMinus : public PointerPanel {
     OLDHOUSE_TYPE(CanvasLifeMinus)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     static constexpr const char* kCloseFade = "E/UI/CanvasBlackWhite";
     engine::ObjectRef _Button;
     engine::Ref<engine::Text> _TextButton;
@@ -65,6 +66,7 @@ private:
 class PanelDeath : public engine::Behaviour {
     OLDHOUSE_TYPE(PanelDeath)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     static constexpr const char* kMenuScene = "main";
     float TimerLeft = 5.f;
     engine::ObjectRef bMainMenu;

@@ -19,6 +19,7 @@ namespace game {
 class CameraHide : public ClickObjects {
     OLDHOUSE_TYPE(CameraHide)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     static constexpr float kReach = 4.f;
 
     engine::ObjectRef Player;        // "FPSController", found at start
