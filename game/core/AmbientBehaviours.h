@@ -22,10 +22,10 @@ public:
 class soundbg : public engine::Behaviour {
     OLDHOUSE_TYPE(soundbg)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     int NChapter = 0;
     float TimerLeft = 0.f;
     void Fields(engine::FieldBinder& f) override { f("NChapter", NChapter)("TimerLeft", TimerLeft); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
 };

@@ -18,13 +18,13 @@ namespace game {
 // their animation booleans, so those are the two things a kind supplies.
 class ChInfoModel : public engine::Behaviour {
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     static constexpr float kTurnSpeed = 40.f;  // degrees per second
 
     std::string AnimT2;                         // the animation playing now
     engine::Ref<engine::AudioSource> StepSound;  // footsteps, on the same object
     float Yrot = 0.f;                           // the turn so far, degrees
     void Fields(engine::FieldBinder& f) override { f("AnimT2", AnimT2)("StepSound", StepSound)("Yrot", Yrot); }
+    void Lookups(engine::LookupBinder& l) const override;
 
     void Awake() override;
     void Start() override;
@@ -73,9 +73,9 @@ protected:
 class ChInfoMain : public engine::Behaviour {
     OLDHOUSE_TYPE(ChInfoMain)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     engine::ObjectRef Ma, Pa, Dog, Son;
     void Fields(engine::FieldBinder& f) override { f("Ma", Ma)("Pa", Pa)("Dog", Dog)("Son", Son); }
+    void Lookups(engine::LookupBinder& l) const override;
 
     void Start() override;
 

@@ -18,7 +18,6 @@ namespace game {
 class ChapterPlaceholder : public engine::Behaviour {
     OLDHOUSE_TYPE(ChapterPlaceholder)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     static constexpr const char* kScene = "ChapterMissing";
     // The scene that was asked for, shown on the stand-in.
     static inline std::string missingScene;
@@ -34,6 +33,7 @@ public:
         f("_TextScene", _TextScene)("_TextMessage", _TextMessage)("_TextBack", _TextBack)("_Messages", _Messages)(
             "ReturnAfter", ReturnAfter);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -21,13 +21,13 @@ void FillTextTables();
 class PanelNightmare : public engine::Behaviour {
     OLDHOUSE_TYPE(PanelNightmare)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     engine::Ref<engine::Canvas> _Canvas;
     engine::Ref<engine::Text> _TextClassic;
     engine::Ref<engine::Text> _TextNightMare;
     void Fields(engine::FieldBinder& f) override {
         f("_Canvas", _Canvas)("_TextClassic", _TextClassic)("_TextNightMare", _TextNightMare);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void Awake() override { FillTextTables(); }
     void Start() override;
     void ClassicMode();
@@ -41,13 +41,13 @@ private:
 class pregame : public engine::Behaviour {
     OLDHOUSE_TYPE(pregame)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     std::string ImgCheck;    // picture of a ticked box
     std::string ImgUnCheck;  // and of an empty one
     bool ClickStart = false;
     void Fields(engine::FieldBinder& f) override {
         f("ImgCheck", ImgCheck)("ImgUnCheck", ImgUnCheck)("ClickStart", ClickStart);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void Awake() override { FillTextTables(); }
     void Start() override;
     void Update() override;
@@ -67,9 +67,9 @@ private:
 class selectchapter : public engine::Behaviour {
     OLDHOUSE_TYPE(selectchapter)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     engine::Ref<engine::Canvas> _Canvas;
     void Fields(engine::FieldBinder& f) override { f("_Canvas", _Canvas); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Awake() override { FillTextTables(); }
     void Start() override;
     void Chapter0();
@@ -91,9 +91,9 @@ private:
 class NightmareChapters_Con : public engine::Behaviour {
     OLDHOUSE_TYPE(NightmareChapters_Con)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     engine::Ref<engine::Canvas> _Canvas;
     void Fields(engine::FieldBinder& f) override { f("_Canvas", _Canvas); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Awake() override { FillTextTables(); }
     void Start() override;
     void Chapter1();

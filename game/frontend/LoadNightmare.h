@@ -13,7 +13,6 @@ namespace game {
 class LoadNightmare : public engine::Behaviour {
     OLDHOUSE_TYPE(LoadNightmare)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     static constexpr float kFogStart = 5.f;
     static constexpr float kFogEnd = 12.f;
 
@@ -26,6 +25,7 @@ public:
     std::vector<engine::ObjectRef> _SpawnGrands;          // grandmother's, then grandfather's spawn point
 
     void Fields(engine::FieldBinder& f) override;
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
 
 private:

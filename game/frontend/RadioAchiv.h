@@ -14,12 +14,12 @@ namespace game {
 class RadioAchiv : public engine::Behaviour {
     OLDHOUSE_TYPE(RadioAchiv)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     static constexpr float kReach = 3.f;
     engine::ObjectRef Player;  // the player's body "FPSController"
     float clickTime = click::kNeverPressed;
     engine::Ref<engine::AudioSource> AudioSource1;  // the radio's own sound
     void Fields(engine::FieldBinder& f) override;
+    void Lookups(engine::LookupBinder& l) const override;
 
     void Start() override;
     void OnPointerDown() override;

@@ -12,7 +12,6 @@ namespace game {
 class StartUiMain : public engine::Behaviour {
     OLDHOUSE_TYPE(StartUiMain)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     engine::ObjectRef _PanelLaguage;
     engine::ObjectRef _PanelAchievements;
     engine::Ref<engine::Text> _TextVersion;
@@ -30,6 +29,7 @@ public:
     int State1 = 0;
 
     void Fields(engine::FieldBinder& f) override;
+    void Lookups(engine::LookupBinder& l) const override;
     void Awake() override;
     void Start() override;
     void Update() override;

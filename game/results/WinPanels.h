@@ -16,11 +16,11 @@ namespace game {
 class PanelWin : public engine::Behaviour {
     OLDHOUSE_TYPE(PanelWin)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     static constexpr float kMenuDelay = 0.2f;
 
     engine::Ref<engine::Text> _TextWin, _TextMain, _TextRate;
     void Fields(engine::FieldBinder& f) override { f("_TextWin", _TextWin)("_TextMain", _TextMain)("_TextRate", _TextRate); }
+    void Lookups(engine::LookupBinder& l) const override;
 
     void Awake() override;
     void _RateGame();
@@ -32,7 +32,6 @@ public:
 class CanvasWinWindows : public engine::Behaviour {
     OLDHOUSE_TYPE(CanvasWinWindows)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     static constexpr float kAdDelay = 1.f;
     static constexpr float kButtonDelay = 3.f;
     static constexpr float kMenuDelay = 1.f;
@@ -40,6 +39,7 @@ public:
     engine::ObjectRef _Button;
     engine::Ref<engine::Text> textTime;
     void Fields(engine::FieldBinder& f) override { f("_Button", _Button)("textTime", textTime); }
+    void Lookups(engine::LookupBinder& l) const override;
 
     void Awake() override;
     void Update() override;
@@ -63,9 +63,9 @@ public:
 class CanvasFinish3 : public FinishPanel {
     OLDHOUSE_TYPE(CanvasFinish3)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     engine::Ref<engine::Text> TextRate;
     void Fields(engine::FieldBinder& f) override { f("TextRate", TextRate); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
 };
 

@@ -13,13 +13,13 @@ namespace game {
 class Door : public SwingDoor {
     OLDHOUSE_TYPE(Door)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     engine::ObjectRef HalloweenScream;  // where the scare shows; none: never
     int HalloweenScreamState = 0;       // 1 once the scare was tried
     bool HalloweenScream100 = false;    // always, rather than one time in two
     bool _IgnoreBot = false;
 
     void Fields(engine::FieldBinder& f) override;
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
 

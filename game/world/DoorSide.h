@@ -23,12 +23,12 @@ public:
 // The timer on the template "CloseDoorSide": draws DOOR again when it runs out.
 class CloseDoorSide : public engine::Behaviour {
     OLDHOUSE_TYPE(CloseDoorSide)
-    void Lookups(engine::LookupBinder& l) const override;
 public:
     engine::ObjectRef DOOR;
     float Timer = 1.f;
 
     void Fields(engine::FieldBinder& f) override { f("DOOR", DOOR)("Timer", Timer); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Update() override;
 };
 

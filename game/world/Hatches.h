@@ -15,7 +15,6 @@ namespace game {
 // every adversary contact flips it, whatever its pose.
 class DoorV2 : public ClickObjects {
     OLDHOUSE_TYPE(DoorV2)
-    void Lookups(engine::LookupBinder& l) const override;
 public:
     engine::ObjectRef Player;
     bool Lock = false;
@@ -25,6 +24,7 @@ public:
     float clickTime = click::kNeverPressed;
 
     void Fields(engine::FieldBinder& f) override { f("Lock", Lock)("Open", Open)("Angle", Angle); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void OnPointerDown() override;
     void OnPointerUp() override;
@@ -44,7 +44,6 @@ private:
 // comes with the key; the key takes the padlock off for good.
 class DoorLuk : public engine::Behaviour {
     OLDHOUSE_TYPE(DoorLuk)
-    void Lookups(engine::LookupBinder& l) const override;
 public:
     engine::ObjectRef Player;
     bool Lock = false;
@@ -58,6 +57,7 @@ public:
     void Fields(engine::FieldBinder& f) override {
         f("Lock", Lock)("LockNameKey", LockNameKey)("Open", Open)("Angle", Angle)("_Zamok", _Zamok);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void OnPointerDown() override;
     void OnPointerUp() override;
@@ -71,7 +71,6 @@ private:
 // 0.62 m, stops blocking and is gone 2 s after it was first forced.
 class DoorReshetka : public ClickObjects {
     OLDHOUSE_TYPE(DoorReshetka)
-    void Lookups(engine::LookupBinder& l) const override;
 public:
     engine::ObjectRef Player;
     bool Open = false;
@@ -81,6 +80,7 @@ public:
     int _State = 0;           // 1 once the removal is under way
 
     void Fields(engine::FieldBinder& f) override { f("Open", Open)("Angle", Angle); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void OnPointerDown() override;
     void OnPointerUp() override;

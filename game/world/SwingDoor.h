@@ -13,7 +13,6 @@ namespace game {
 
 class SwingDoor : public ClickObjects {
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     engine::ObjectRef Player;       // "FPSController", found at start
     bool Lock = false;              // opens only for LockNameKey (or the chapter flag)
     std::string LockNameKey;        // "None" makes a door unopenable by hand
@@ -24,6 +23,7 @@ public:
     std::string typeGO = "door";    // anything else (cupboards, drawers) sounds shorter
 
     void Fields(engine::FieldBinder& f) override;
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void OnPointerDown() override { Press(); }
     void OnPointerUp() override { Release(); }

@@ -16,7 +16,6 @@ namespace game {
 
 class BadEndCamera : public engine::Behaviour {
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     static constexpr int kLastStep = 12;
     engine::Vec3 CamPos{0.f};
     engine::Vec3 LookPos{0.f};
@@ -31,6 +30,7 @@ public:
     void Fields(engine::FieldBinder& f) override {
         f("TimerLook", TimerLook)("TimerMove", TimerMove)("StateLook", StateLook);
     }
+    void Lookups(engine::LookupBinder& l) const override;
 
 protected:
     BadEndCamera(std::vector<float> steps) : TimerLook(std::move(steps)) {}

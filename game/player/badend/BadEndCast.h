@@ -90,10 +90,10 @@ public:
 class chapter1dog2 : public BadEndDog {
     OLDHOUSE_TYPE(chapter1dog2)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     float Timer1 = 5.f;
     float Timer2 = 0.7f;
     void Fields(engine::FieldBinder& f) override { f("Timer1", Timer1)("Timer2", Timer2); }
+    void Lookups(engine::LookupBinder& l) const override;
     chapter1dog2() : BadEndDog(1.5f) {}
     void Update() override;
 };

@@ -13,7 +13,6 @@ namespace game {
 class CameraDead : public engine::Behaviour {
     OLDHOUSE_TYPE(CameraDead)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     static constexpr float kPush = 200.f;
     // Death cameras shown in this run, starting at 1 so the 3rd, 6th... get an ad.
     static inline int _TimeDead = 1;
@@ -22,6 +21,7 @@ public:
     int _State = 0;  // 1 once the flash was made
     engine::Ref<engine::Rigidbody> _Rigidbody;
     void Fields(engine::FieldBinder& f) override { f("_TimeLeft", _TimeLeft)("_State", _State); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void Update() override;
 };

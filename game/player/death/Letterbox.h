@@ -8,7 +8,6 @@ namespace game {
 class CanvasBlack : public engine::Behaviour {
     OLDHOUSE_TYPE(CanvasBlack)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     static constexpr float kRestHeight = 4.f;  // a bar this close to its place has arrived
     int Parametr = 1;  // 1 slides down (top bar), 2 slides up (bottom bar)
     float Speed = 0.f;
@@ -17,6 +16,7 @@ public:
     void Fields(engine::FieldBinder& f) override {
         f("Parametr", Parametr)("Speed", Speed)("StateChapter", StateChapter)("TimeChapter", TimeChapter);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void Update() override;
 

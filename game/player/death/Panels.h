@@ -25,7 +25,6 @@ protected:
 class CanvasLifeMinus : public PointerPanel {
     OLDHOUSE_TYPE(CanvasLifeMinus)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     static constexpr const char* kCloseFade = "E/UI/CanvasBlackWhite";
     engine::ObjectRef _Button;
     engine::Ref<engine::Text> _TextButton;
@@ -39,6 +38,7 @@ public:
         f("_Button", _Button)("_TextButton", _TextButton)("_Lifes", _Lifes)("_imgLifes", _imgLifes)(
             "_Sound", _Sound)("shakeIntensity", shakeIntensity)("shakeDuration", shakeDuration);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void _Close();
 
@@ -66,12 +66,12 @@ private:
 class PanelDeath : public engine::Behaviour {
     OLDHOUSE_TYPE(PanelDeath)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     static constexpr const char* kMenuScene = "main";
     float TimerLeft = 5.f;
     engine::ObjectRef bMainMenu;
     engine::Ref<engine::Text> _GameOver;
     void Fields(engine::FieldBinder& f) override { f("TimerLeft", TimerLeft)("_GameOver", _GameOver); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void Update() override;
     void MainMenu();

@@ -19,7 +19,6 @@ namespace game {
 class CameraHide : public ClickObjects {
     OLDHOUSE_TYPE(CameraHide)
 public:
-    void Lookups(engine::LookupBinder& l) const override;
     static constexpr float kReach = 4.f;
 
     engine::ObjectRef Player;        // "FPSController", found at start
@@ -27,6 +26,7 @@ public:
     float clickTime = click::kNeverPressed;
     bool CallGrandMA = true;  // whether climbing in can call the grandmother
     void Fields(engine::FieldBinder& f) override;
+    void Lookups(engine::LookupBinder& l) const override;
 
     void Start() override;
     void OnPointerDown() override;
