@@ -21,6 +21,7 @@ struct Lookup {
 
 // Builds the component from its type and the field values the file set (object
 // references stay empty: the file's loader has checked them already), then asks it.
+// The component belongs to no object and no world: Lookups may read its fields only.
 std::vector<Lookup> DeclaredLookups(const engine::PrefabComponent& component);
 
 }  // namespace content_lint

@@ -2,7 +2,9 @@
 // What one scene can offer the code that runs in it: its own objects and those
 // of every template it can reach. A template is reachable when a component of
 // the scene, or of a template reachable from it, declares it (Template or
-// Sound); so a name only a created popup carries still counts.
+// Sound); so a name only a created popup carries still counts. A field that
+// holds a template path is a string like any other: the behaviour that owns it
+// declares Template(field), and that is how such a template is reached.
 //
 // A template's objects count by their names in the file, and its root also by
 // the last part of the template's path ("UI/PanelLoad" → "PanelLoad"): that is

@@ -3,7 +3,8 @@
 // folder the way the game does and prints one line per file that would not load
 // (a template, controller or clip another file names but that does not exist
 // counts against the file naming it; a clip event must name a component type and
-// an operation the game registers).
+// an operation the game registers; a button must name a component and an
+// operation its target has).
 //
 // Then it holds each scene against the code that runs in it: every component of
 // the scene, and of each template the scene can reach, declares the names it
