@@ -7,6 +7,7 @@
 #include "engine/data/JsonFields.h"
 #include "engine/data/Resources.h"
 #include "engine/greybox/HouseBuilder.h"
+#include "engine/ui/Button.h"
 
 #include <simdjson.h>
 
@@ -320,10 +321,27 @@ private:
                 c.refs.emplace_back(key, it->second);
                 return RefResult::Found;
             };
-            ReadFields(*throwaway, c.fields, file_ + ": object " + Quote(path) + ": component " + Quote(c.type->name), resolve);
+            const std::string where = file_ + ": object " + Quote(path) + ": component " + Quote(c.type->name);
+            ReadFields(*throwaway, c.fields, where, resolve);
+            if (auto* button = dynamic_cast<const Button*>(throwaway.get())) CheckButton(*button, c, n, path, where);
             c.checked = true;
         }
         for (auto& child : n.children) CheckNode(child, path);
+    }
+
+    // A click names its target's component and operation as text: both must be there.
+    void CheckButton(const Button& button, const PrefabComponent& c, const PrefabNode& self, const std::string& selfPath,
+                     const std::string& where) const {
+        const PrefabNode* target = &self;
+        std::string targetPath = selfPath;
+        if (auto t = c.fields.find("target"); t != c.fields.end() && t->is_string() && !t->get<std::string>().empty()) {
+            targetPath = t->get<std::string>();
+            for (const auto& [key, index] : c.refs)
+                if (key == targetPath) target = nodes_[index];
+        }
+        std::vector<const TypeInfo*> types;
+        for (const auto& tc : target->components) types.push_back(tc.type);
+        if (auto problem = button.CheckBinding(targetPath, types)) throw LoadError(where + ": " + *problem);
     }
 
     Resources& resources_;

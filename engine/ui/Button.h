@@ -7,7 +7,9 @@
 #include "engine/core/Component.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +28,13 @@ public:
 
     // Runs the bound operation and the listener, as a click does.
     void Click();
+
+    // Whether the click would land, given the path and the component types of
+    // the target object: the loader asks once every object of the file is known,
+    // so a misspelt binding fails at load instead of doing nothing on a click.
+    // The problem names the field and what was expected.
+    std::optional<std::string> CheckBinding(const std::string& targetPath,
+                                            const std::vector<const TypeInfo*>& targetTypes) const;
 };
 
 }  // namespace engine

@@ -44,4 +44,9 @@ void soundbg::OnTriggerEnter(engine::Collider& other) {
     if (path) Instantiate(path, other.transform().position(), engine::IdentityQuat());
 }
 
+void soundbg::Lookups(engine::LookupBinder& l) const {
+    if (NChapter == 2) l.Sound("Sound/SoundLes1").Sound("Sound/SoundLes2");
+    else if (NChapter == 1) l.Sound("Sound/SoundSkrip1").Sound("Sound/SoundSkrip2");
+}
+
 }  // namespace game

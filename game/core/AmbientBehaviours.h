@@ -25,6 +25,7 @@ public:
     int NChapter = 0;
     float TimerLeft = 0.f;
     void Fields(engine::FieldBinder& f) override { f("NChapter", NChapter)("TimerLeft", TimerLeft); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
 };

@@ -20,4 +20,8 @@ engine::Routine ContinueWebGL::_LoadGame() {
 
 OLDHOUSE_REGISTER(ContinueWebGL)
 
+void ContinueWebGL::Lookups(engine::LookupBinder& l) const {
+    l.Template("E/UI/CanvasLoading").Optional().Object("Canvas");
+}
+
 }  // namespace game

@@ -8,6 +8,7 @@ namespace game {
 class ContinueWebGL : public engine::Behaviour {
     OLDHOUSE_TYPE(ContinueWebGL)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     void ClickContinue();
 
 private:

@@ -80,4 +80,12 @@ void ChInfoMain::Select(const engine::ObjectRef& model) {
 
 void ChInfoMain::BackMenu() { flow::LoadSceneAfter(*this, "main", 0.f); }
 
+void ChInfoModel::Lookups(engine::LookupBinder& l) const {
+    if (!DeathCamera().empty()) l.Optional().Object(DeathCamera());  // only the chapter rigs carry one
+}
+
+void ChInfoMain::Lookups(engine::LookupBinder& l) const {
+    l.Object("GrandMA").Object("GrandPA").Object("DogGrandPa").Object("GrandPaSon");
+}
+
 }  // namespace game

@@ -24,6 +24,7 @@ public:
     engine::Ref<engine::AudioSource> StepSound;  // footsteps, on the same object
     float Yrot = 0.f;                           // the turn so far, degrees
     void Fields(engine::FieldBinder& f) override { f("AnimT2", AnimT2)("StepSound", StepSound)("Yrot", Yrot); }
+    void Lookups(engine::LookupBinder& l) const override;
 
     void Awake() override;
     void Start() override;
@@ -74,6 +75,7 @@ class ChInfoMain : public engine::Behaviour {
 public:
     engine::ObjectRef Ma, Pa, Dog, Son;
     void Fields(engine::FieldBinder& f) override { f("Ma", Ma)("Pa", Pa)("Dog", Dog)("Son", Son); }
+    void Lookups(engine::LookupBinder& l) const override;
 
     void Start() override;
 

@@ -69,4 +69,8 @@ void ChapterPlaceholder::BackToMenu() {
 OLDHOUSE_REGISTER(ChapterPlaceholder)
 OLDHOUSE_OPERATION(ChapterPlaceholder, BackToMenu)
 
+void ChapterPlaceholder::Lookups(engine::LookupBinder& l) const {
+    flow::DeclarePanelLoad(l, PopupParent::CanvasByName);
+}
+
 }  // namespace game

@@ -33,6 +33,7 @@ public:
         f("_TextScene", _TextScene)("_TextMessage", _TextMessage)("_TextBack", _TextBack)("_Messages", _Messages)(
             "ReturnAfter", ReturnAfter);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -172,4 +172,23 @@ OLDHOUSE_REGISTER(PanelLoad2)
 OLDHOUSE_OPERATION(PanelLoad2, btnContinue)
 OLDHOUSE_REGISTER(CanvasLoading)
 
+void PanelNightmare::Lookups(engine::LookupBinder& l) const {
+    flow::DeclarePanelLoad(l, PopupParent::PublishedCanvas);
+}
+
+void pregame::Lookups(engine::LookupBinder& l) const {
+    for (const char* label : {"TextGhost", "TextEasy", "TextClassic", "TextHard", "TextStart", "TextDesc", "TextTitle"})
+        l.Object(label);
+    for (const char* box : {"Ghost", "Easy", "Classic", "Hard"}) l.Object(box);
+    flow::DeclarePanelLoad(l, PopupParent::CanvasByName);
+}
+
+void selectchapter::Lookups(engine::LookupBinder& l) const {
+    flow::DeclarePanelLoad(l, PopupParent::CanvasByName);
+}
+
+void NightmareChapters_Con::Lookups(engine::LookupBinder& l) const {
+    flow::DeclarePanelLoad(l, PopupParent::PublishedCanvas);
+}
+
 }  // namespace game

@@ -27,6 +27,7 @@ public:
     void Fields(engine::FieldBinder& f) override {
         f("_Canvas", _Canvas)("_TextClassic", _TextClassic)("_TextNightMare", _TextNightMare);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void Awake() override { FillTextTables(); }
     void Start() override;
     void ClassicMode();
@@ -46,6 +47,7 @@ public:
     void Fields(engine::FieldBinder& f) override {
         f("ImgCheck", ImgCheck)("ImgUnCheck", ImgUnCheck)("ClickStart", ClickStart);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void Awake() override { FillTextTables(); }
     void Start() override;
     void Update() override;
@@ -67,6 +69,7 @@ class selectchapter : public engine::Behaviour {
 public:
     engine::Ref<engine::Canvas> _Canvas;
     void Fields(engine::FieldBinder& f) override { f("_Canvas", _Canvas); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Awake() override { FillTextTables(); }
     void Start() override;
     void Chapter0();
@@ -90,6 +93,7 @@ class NightmareChapters_Con : public engine::Behaviour {
 public:
     engine::Ref<engine::Canvas> _Canvas;
     void Fields(engine::FieldBinder& f) override { f("_Canvas", _Canvas); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Awake() override { FillTextTables(); }
     void Start() override;
     void Chapter1();

@@ -62,4 +62,8 @@ void LoadNightmare::SpawnAt(const char* templatePath, size_t spawnIndex) {
 
 OLDHOUSE_REGISTER(LoadNightmare)
 
+void LoadNightmare::Lookups(engine::LookupBinder& l) const {
+    l.Template("Objects/GrandMaNightmare").Template("Objects/GrandpaNightmare");
+}
+
 }  // namespace game

@@ -25,6 +25,7 @@ public:
     std::vector<engine::ObjectRef> _SpawnGrands;          // grandmother's, then grandfather's spawn point
 
     void Fields(engine::FieldBinder& f) override;
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
 
 private:

@@ -65,4 +65,9 @@ void PanelAchievements::ClickPage2Y() { ShowPage(tPage2); }
 
 void PanelAchievements::DisabledAll() { gameObject().SetActive(false); }
 
+void PanelAchievements::Lookups(engine::LookupBinder& l) const {
+    l.Object("Apage1").Object("Apage2");
+    for (const Achievement& a : kAchievements) l.Object(a.textObject).Object(a.tickObject);
+}
+
 }  // namespace game

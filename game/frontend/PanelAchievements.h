@@ -10,6 +10,7 @@ namespace game {
 class PanelAchievements : public engine::Behaviour {
     OLDHOUSE_TYPE(PanelAchievements)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     engine::ObjectRef tPage1;  // "Apage1"
     engine::ObjectRef tPage2;  // "Apage2"
 

@@ -116,4 +116,9 @@ void PanelSetup::ButtonMainMenu() {
     CloseSetup();
 }
 
+void PanelSetup::Lookups(engine::LookupBinder& l) const {
+    l.Object("TextTitleSens").Object("TextSensitivity").Object("MainMenuText");
+    flow::DeclarePanelLoad(l, PopupParent::CanvasByName);
+}
+
 }  // namespace game

@@ -30,6 +30,7 @@ std::string Text(float value);
 class PanelSetup : public engine::Behaviour {
     OLDHOUSE_TYPE(PanelSetup)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     engine::ObjectRef SensText;   // "TextSensitivity": the current value
     engine::ObjectRef SensTitle;  // "TextTitleSens"
     std::string sceneName;        // the scene the panel was opened in

@@ -37,4 +37,9 @@ void RadioAchiv::Switch() {
     if (engine::AudioSource* source = AudioSource1.Get()) source->volume = source->volume == 0.f ? 1.f : 0.f;
 }
 
+void RadioAchiv::Lookups(engine::LookupBinder& l) const {
+    l.Object("FPSController");  // the player body every clickable measures its reach from
+    l.Sound("Sound/SoundComplete");
+}
+
 }  // namespace game

@@ -19,6 +19,7 @@ public:
     float clickTime = click::kNeverPressed;
     engine::Ref<engine::AudioSource> AudioSource1;  // the radio's own sound
     void Fields(engine::FieldBinder& f) override;
+    void Lookups(engine::LookupBinder& l) const override;
 
     void Start() override;
     void OnPointerDown() override;

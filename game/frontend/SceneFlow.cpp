@@ -27,6 +27,13 @@ engine::GameObject* ShowPanelLoad(const engine::Behaviour& caller, PopupParent p
 
 engine::GameObject* ShowCanvasLoading(const engine::Behaviour& caller) { return caller.Instantiate(kCanvasLoading); }
 
+void DeclarePanelLoad(engine::LookupBinder& l, PopupParent parent) {
+    l.Template(kPanelLoad);
+    if (parent == PopupParent::CanvasByName) l.Object("Canvas");
+}
+
+void DeclareCanvasLoading(engine::LookupBinder& l) { l.Template(kCanvasLoading); }
+
 void RequestInterstitial() {
     if (auto* ads = ADSTarnwick::instance.Get()) ads->_ShowInter();
 }

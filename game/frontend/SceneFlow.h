@@ -19,6 +19,9 @@ inline constexpr const char* kCanvasLoading = "E/UI/CanvasLoading";
 engine::GameObject* ShowPanelLoad(const engine::Behaviour& caller, PopupParent parent, bool named = true);
 // Creates the full-screen "E/UI/CanvasLoading" (a canvas of its own, no parent).
 engine::GameObject* ShowCanvasLoading(const engine::Behaviour& caller);
+// What the callers of the two look up.
+void DeclarePanelLoad(engine::LookupBinder& l, PopupParent parent);
+void DeclareCanvasLoading(engine::LookupBinder& l);
 
 // Asks the scene's ad facade for an interstitial; nothing when the scene has none.
 void RequestInterstitial();

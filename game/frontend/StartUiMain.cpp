@@ -135,4 +135,9 @@ OLDHOUSE_OPERATION(StartUiMain, HideAchivements)
 OLDHOUSE_OPERATION(StartUiMain, ShowLanguagePanel)
 OLDHOUSE_REGISTER(Social)
 
+void StartUiMain::Lookups(engine::LookupBinder& l) const {
+    l.Object("ImageBG_granny").Object("ImageBG_grandpa").Object("GermanDog");
+    flow::DeclarePanelLoad(l, PopupParent::CanvasByName);
+}
+
 }  // namespace game

@@ -29,6 +29,7 @@ public:
     int State1 = 0;
 
     void Fields(engine::FieldBinder& f) override;
+    void Lookups(engine::LookupBinder& l) const override;
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -16,6 +16,11 @@ engine::GameObject* ShowInfobox(const engine::Behaviour& caller, const std::stri
 
 engine::GameObject* FindInfobox(const engine::Behaviour& caller) { return caller.Find("infobox"); }
 
+void DeclareInfobox(engine::LookupBinder& l, PopupParent parent) {
+    l.Template("UI/infobox");
+    if (parent == PopupParent::CanvasByName) l.Object("Canvas");
+}
+
 bool ShowInfoboxIfNone(const engine::Behaviour& caller, const std::string& text, PopupParent parent) {
     if (FindInfobox(caller)) return false;
     ShowInfobox(caller, text, parent);

@@ -60,6 +60,12 @@ void MeHuman::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+void MeHuman::Lookups(engine::LookupBinder& l) const {
+    // Every held model of the hand-item table (the two wheels share one).
+    for (const HeldItem& item : HandItems())
+        if (!item.heldModel.empty()) l.Object(item.heldModel);
+}
+
 void MeHuman::Start() {
     FindSceneObjects();
     SetAnimate("pistol");

@@ -48,6 +48,7 @@ public:
     void Fields(engine::FieldBinder& f) override {
         f("_BoneHand", _BoneHand)("_LoadGoldPumpkin", _LoadGoldPumpkin)("_LoadCandle", _LoadCandle);
     }
+    void Lookups(engine::LookupBinder& l) const override;
 
     // Found when the controller is created.
     engine::ObjectRef Player;                // "FPSController"

@@ -115,4 +115,22 @@ void CanvasFinish3::Start() {
     SetTextOf(Find("FinishText"), VariblesGlobalText::Text29);
 }
 
+void PanelWin::Lookups(engine::LookupBinder& l) const {
+    flow::DeclarePanelLoad(l, PopupParent::PublishedCanvas);
+}
+
+void CanvasWinWindows::Lookups(engine::LookupBinder& l) const {
+    flow::DeclareCanvasLoading(l);
+    l.Sound("E/Sounds/UI/click");
+}
+
+void FinishPanel::Lookups(engine::LookupBinder& l) const {
+    flow::DeclarePanelLoad(l, PopupParent::CanvasByName);
+}
+
+void CanvasFinish3::Lookups(engine::LookupBinder& l) const {
+    FinishPanel::Lookups(l);
+    l.Object("TextMain").Object("FinishText");
+}
+
 }  // namespace game

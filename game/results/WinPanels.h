@@ -20,6 +20,7 @@ public:
 
     engine::Ref<engine::Text> _TextWin, _TextMain, _TextRate;
     void Fields(engine::FieldBinder& f) override { f("_TextWin", _TextWin)("_TextMain", _TextMain)("_TextRate", _TextRate); }
+    void Lookups(engine::LookupBinder& l) const override;
 
     void Awake() override;
     void _RateGame();
@@ -38,6 +39,7 @@ public:
     engine::ObjectRef _Button;
     engine::Ref<engine::Text> textTime;
     void Fields(engine::FieldBinder& f) override { f("_Button", _Button)("textTime", textTime); }
+    void Lookups(engine::LookupBinder& l) const override;
 
     void Awake() override;
     void Update() override;
@@ -53,6 +55,7 @@ private:
 // The finale scenes' results panels; both go back to the menu at once.
 class FinishPanel : public engine::Behaviour {
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     void ButtonMainMenu();
     void RateGame();
 };
@@ -62,6 +65,7 @@ class CanvasFinish3 : public FinishPanel {
 public:
     engine::Ref<engine::Text> TextRate;
     void Fields(engine::FieldBinder& f) override { f("TextRate", TextRate); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
 };
 

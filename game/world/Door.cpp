@@ -78,4 +78,12 @@ void AutoCloseDoorV2::Update() {
     }
 }
 
+void Door::Lookups(engine::LookupBinder& l) const {
+    SwingDoor::Lookups(l);
+    if (Lock) l.Sound("Sound/doorClose");
+    l.Sound("Sound/SoundDoor2");  // the scripted poses
+    l.Sound("Sound/SoundDeadDown").Template("HalloweenScream1");  // the scare, where HalloweenScream is set
+    if (!_IgnoreBot) l.Template("Other/AutoCloseDoorV2");
+}
+
 }  // namespace game

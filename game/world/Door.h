@@ -19,6 +19,7 @@ public:
     bool _IgnoreBot = false;
 
     void Fields(engine::FieldBinder& f) override;
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
 

@@ -45,4 +45,14 @@ int& DoorGame2::CableCut() const { return VariblesGlobal::game2_OpenDoor; }
 // Every try shows the hint anew, even over one still on screen.
 void DoorGame2::ExplainLocked() { ShowInfobox(*this, VariblesGlobalText::Text50); }
 
+void CableDoor::Lookups(engine::LookupBinder& l) const {
+    SwingDoor::Lookups(l);
+    l.Sound("Sound/doorClose");
+}
+
+void DoorGame2::Lookups(engine::LookupBinder& l) const {
+    CableDoor::Lookups(l);
+    DeclareInfobox(l);
+}
+
 }  // namespace game

@@ -8,6 +8,7 @@ namespace game {
 
 class CableDoor : public SwingDoor {
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     // Starts with the cable live (the flag back at 0) and in the scene's pose.
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
@@ -34,6 +35,7 @@ protected:
 // Chapter 2: also says how to get the door open, on every try.
 class DoorGame2 : public CableDoor {
     OLDHOUSE_TYPE(DoorGame2)
+    void Lookups(engine::LookupBinder& l) const override;
 protected:
     int& CableCut() const override;
     void ExplainLocked() override;

@@ -62,4 +62,13 @@ void Game1Exit2::OpenClose() {
     if (VariblesGlobal::Camera05activate == 1) DeactivateAndDestroy(&gameObject());
 }
 
+void DoorSide::Lookups(engine::LookupBinder& l) const {
+    l.Object("FPSController");  // the player body every clickable measures its reach from
+    l.Template("CloseDoorSide").Sound("Sound/SoundDoor2");
+}
+
+void CloseDoorSide::Lookups(engine::LookupBinder& l) const {
+    l.Sound("Sound/SoundDoor2");
+}
+
 }  // namespace game

@@ -10,6 +10,7 @@ namespace game {
 // that brings it back a second later. The player cannot use it.
 class DoorSide : public engine::Behaviour {
     OLDHOUSE_TYPE(DoorSide)
+    void Lookups(engine::LookupBinder& l) const override;
 public:
     engine::ObjectRef Player;
 
@@ -27,6 +28,7 @@ public:
     float Timer = 1.f;
 
     void Fields(engine::FieldBinder& f) override { f("DOOR", DOOR)("Timer", Timer); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Update() override;
 };
 

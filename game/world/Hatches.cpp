@@ -124,4 +124,21 @@ engine::Routine DoorReshetka::RemoveLater() {
     DeactivateAndDestroy(&gameObject());
 }
 
+void DoorV2::Lookups(engine::LookupBinder& l) const {
+    l.Object("FPSController");  // the player body every clickable measures its reach from
+    l.Sound("Sound/doorOpen");
+}
+
+void DoorLuk::Lookups(engine::LookupBinder& l) const {
+    l.Object("FPSController");  // the player body every clickable measures its reach from
+    if (Lock) l.Sound("Sound/doorClose");
+    l.Sound("Sound/SoundDoor2");
+}
+
+void DoorReshetka::Lookups(engine::LookupBinder& l) const {
+    l.Object("FPSController");  // the player body every clickable measures its reach from
+    DeclareInfobox(l);
+    l.Sound("Sound/OpenMetal");
+}
+
 }  // namespace game

@@ -24,6 +24,7 @@ public:
     float clickTime = click::kNeverPressed;
 
     void Fields(engine::FieldBinder& f) override { f("Lock", Lock)("Open", Open)("Angle", Angle); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void OnPointerDown() override;
     void OnPointerUp() override;
@@ -56,6 +57,7 @@ public:
     void Fields(engine::FieldBinder& f) override {
         f("Lock", Lock)("LockNameKey", LockNameKey)("Open", Open)("Angle", Angle)("_Zamok", _Zamok);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void OnPointerDown() override;
     void OnPointerUp() override;
@@ -78,6 +80,7 @@ public:
     int _State = 0;           // 1 once the removal is under way
 
     void Fields(engine::FieldBinder& f) override { f("Open", Open)("Angle", Angle); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void OnPointerDown() override;
     void OnPointerUp() override;

@@ -22,4 +22,9 @@ void SwingDoor::OpenClose() {
     door::PlayAt(*this, typeGO == "door" ? "Sound/SoundDoor2" : "Sound/doorOpen");
 }
 
+void SwingDoor::Lookups(engine::LookupBinder& l) const {
+    l.Object("FPSController");  // the player body every clickable measures its reach from
+    l.Sound(typeGO == "door" ? "Sound/SoundDoor2" : "Sound/doorOpen");
+}
+
 }  // namespace game

@@ -23,6 +23,7 @@ public:
     std::string typeGO = "door";    // anything else (cupboards, drawers) sounds shorter
 
     void Fields(engine::FieldBinder& f) override;
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void OnPointerDown() override { Press(); }
     void OnPointerUp() override { Release(); }

@@ -3,18 +3,26 @@
 // folder the way the game does and prints one line per file that would not load
 // (a template, controller or clip another file names but that does not exist
 // counts against the file naming it; a clip event must name a component type and
-// an operation the game registers).
-// Exits 1 when anything is wrong, 0 when all is well.
+// an operation the game registers; a button must name a component and an
+// operation its target has).
+//
+// Then it holds each scene against the code that runs in it: every component of
+// the scene, and of each template the scene can reach, declares the names it
+// looks up at run time (Component::Lookups), and each must be there (see
+// SceneModel.h for what counts). Optional names that are missing are notes.
+// Exits 1 when anything is wrong, 0 when all is well (notes do not count).
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/Resources.h"
+#include "tools/content_lint/LookupCheck.h"
+#include "tools/content_lint/Report.h"
+#include "tools/content_lint/SceneModel.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -70,44 +78,44 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Resources resources(root);
-    int problems = 0, files = 0;
-    std::set<std::string> reported;
-    auto report = [&](const std::string& line) {
-        if (reported.insert(line).second) {
-            std::printf("%s\n", line.c_str());
-            ++problems;
-        }
-    };
+    content_lint::Report report;
+    const auto problem = [&](const std::string& line) { report.Problem(line); };
+    int files = 0;
 
     files += ForEachJson(root / "templates", [&](const fs::path&, const std::string& path) {
         std::string error;
         if (const engine::Prefab* p = resources.Load(path, error))
-            CheckAnimationNames(root, *p, report);
+            CheckAnimationNames(root, *p, problem);
         else
-            report(error);
+            problem(error);
     });
+    const auto sounds = content_lint::ReadSoundList(root.string());
     if (fs::is_directory(root / "scenes")) {
         for (auto& entry : fs::directory_iterator(root / "scenes")) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
             ++files;
             auto parsed = engine::Prefab::ParseSceneFile(entry.path(), entry.path().stem().string(), resources);
-            if (parsed.prefab)
-                CheckAnimationNames(root, *parsed.prefab, report);
-            else
-                report(parsed.error);
+            if (!parsed.prefab) {
+                problem(parsed.error);
+                continue;
+            }
+            CheckAnimationNames(root, *parsed.prefab, problem);
+            const content_lint::SceneModel model(*parsed.prefab, resources);
+            const std::string scene = fs::relative(entry.path(), root).generic_string();
+            content_lint::CheckLookups(scene, model, resources, sounds, report);
         }
     }
     files += ForEachJson(root / engine::AnimatorController::kFolder, [&](const fs::path& file, const std::string& name) {
         auto loaded = engine::AnimatorController::LoadFile(file, name);
-        if (!loaded.controller) report(loaded.error);
+        if (!loaded.controller) problem(loaded.error);
     });
     files += ForEachJson(root / engine::AnimationClip::kFolder, [&](const fs::path& file, const std::string& name) {
         auto loaded = engine::AnimationClip::LoadFile(file, name);
         if (!loaded.clip)
-            report(loaded.error);
-        else if (auto problem = loaded.clip->CheckEventNames())
-            report(*problem);
+            problem(loaded.error);
+        else if (auto wrong = loaded.clip->CheckEventNames())
+            problem(*wrong);
     });
-    std::printf("content_lint: %d file(s), %d problem(s)\n", files, problems);
-    return problems == 0 ? 0 : 1;
+    std::printf("content_lint: %d file(s), %d problem(s)\n", files, report.problems());
+    return report.problems() == 0 ? 0 : 1;
 }

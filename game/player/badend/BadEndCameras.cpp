@@ -163,4 +163,20 @@ void chapter1grandpa1::Update() {
     LookAtTarget();
 }
 
+void BadEndCamera::Lookups(engine::LookupBinder& l) const {
+    DeclareGameOverPanel(l);
+    l.Sound("sound/deadman");
+}
+
+void chapter1granny1::Lookups(engine::LookupBinder& l) const {
+    BadEndCamera::Lookups(l);
+    l.Object("LookCamera1").Sound("sound/kickSound").Sound("soundHuman/SoundGrannyLaught2");
+}
+
+void chapter1grandpa1::Lookups(engine::LookupBinder& l) const {
+    BadEndCamera::Lookups(l);
+    l.Object("LookCamera2").Sound("soundHuman/SoundGrannyLaught1").Sound("sound/SoundDropMe");
+    l.Sound("soundHuman/SoundSvist").Sound("soundHuman/SoundDogs");
+}
+
 }  // namespace game

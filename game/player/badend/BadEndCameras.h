@@ -30,6 +30,7 @@ public:
     void Fields(engine::FieldBinder& f) override {
         f("TimerLook", TimerLook)("TimerMove", TimerMove)("StateLook", StateLook);
     }
+    void Lookups(engine::LookupBinder& l) const override;
 
 protected:
     BadEndCamera(std::vector<float> steps) : TimerLook(std::move(steps)) {}
@@ -48,6 +49,7 @@ protected:
 class chapter1granny1 : public BadEndCamera {
     OLDHOUSE_TYPE(chapter1granny1)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     chapter1granny1() : BadEndCamera({3, 3, 3, 3, 4, 1, 1, 1.1f, 0.04f, 1, 1, 1.2f, 1}) {}
     void Start() override;
     void Update() override;
@@ -57,6 +59,7 @@ public:
 class chapter1grandpa1 : public BadEndCamera {
     OLDHOUSE_TYPE(chapter1grandpa1)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     bool StateSvist = false;
     chapter1grandpa1() : BadEndCamera({1, 1, 1, 3, 2, 4, 1, 2, 2, 1, 1, 1.2f, 1}) {}
     void Start() override;

@@ -112,4 +112,14 @@ void chapter1dog2::Update() {
     }
 }
 
+void BadEndDog::Lookups(engine::LookupBinder& l) const {
+    l.Object(kMaster);
+}
+
+void chapter1dog2::Lookups(engine::LookupBinder& l) const {
+    BadEndDog::Lookups(l);
+    l.Sound("sound/soundDogAttack").Sound("soundHuman/SoundDeathMe");
+    DeclareGameOverPanel(l);
+}
+
 }  // namespace game

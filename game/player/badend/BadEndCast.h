@@ -58,6 +58,7 @@ public:
 // to "GrandPa1".
 class BadEndDog : public engine::Behaviour {
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     static constexpr const char* kMaster = "GrandPa1";
     engine::Ref<engine::NavMeshAgent> agent;
     std::string AnimT2;
@@ -92,6 +93,7 @@ public:
     float Timer1 = 5.f;
     float Timer2 = 0.7f;
     void Fields(engine::FieldBinder& f) override { f("Timer1", Timer1)("Timer2", Timer2); }
+    void Lookups(engine::LookupBinder& l) const override;
     chapter1dog2() : BadEndDog(1.5f) {}
     void Update() override;
 };

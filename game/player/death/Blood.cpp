@@ -113,4 +113,12 @@ void PanelBlood::Update() {
     if (_TimeLeft <= 0.f) DeactivateAndDestroy(&gameObject());
 }
 
+void CanvasBlood::Lookups(engine::LookupBinder& l) const {
+    l.Template(kItem);
+}
+
+void KillsAddBlood::Lookups(engine::LookupBinder& l) const {
+    l.Template(kCanvas);
+}
+
 }  // namespace game

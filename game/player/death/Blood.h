@@ -20,6 +20,7 @@ public:
     engine::Ref<engine::RectTransform> _Canvas;  // receives the splashes
     int itemCount = 6;
     void Fields(engine::FieldBinder& f) override { f("_Canvas", _Canvas)("itemCount", itemCount); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     // One splash on a random edge, turned and sized at random; with _timeAlpha
     // it fades away over 3 s. Returns it (null when it cannot be made).
@@ -37,6 +38,7 @@ public:
     void Fields(engine::FieldBinder& f) override {
         f("_startTime", _startTime)("_endTime", _endTime)("_Count", _Count);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     // The splashes go with the camera; routines still waiting die with it.
     void OnDestroy() override;

@@ -32,4 +32,8 @@ void CameraDead::Update() {
     ++_TimeDead;
 }
 
+void CameraDead::Lookups(engine::LookupBinder& l) const {
+    l.Template("UI/WhiteBlackWhite").Sound("Sound/deadman");
+}
+
 }  // namespace game

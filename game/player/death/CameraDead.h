@@ -21,6 +21,7 @@ public:
     int _State = 0;  // 1 once the flash was made
     engine::Ref<engine::Rigidbody> _Rigidbody;
     void Fields(engine::FieldBinder& f) override { f("_TimeLeft", _TimeLeft)("_State", _State); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void Update() override;
 };

@@ -44,4 +44,8 @@ void CanvasBlack2::Update() {
     if (VariblesGlobal::_SkipPromo == 1) DeactivateAndDestroy(&gameObject());
 }
 
+void CanvasBlack::Lookups(engine::LookupBinder& l) const {
+    l.Object("CanvasBlack").Template("UI/Chapter1");
+}
+
 }  // namespace game

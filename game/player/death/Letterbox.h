@@ -16,6 +16,7 @@ public:
     void Fields(engine::FieldBinder& f) override {
         f("Parametr", Parametr)("Speed", Speed)("StateChapter", StateChapter)("TimeChapter", TimeChapter);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void Update() override;
 

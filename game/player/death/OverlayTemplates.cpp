@@ -26,4 +26,6 @@ engine::GameObject* ShowGameOverPanel(const engine::Behaviour& caller) {
     return panel;
 }
 
+void DeclareGameOverPanel(engine::LookupBinder& l) { l.Object("Canvas").Template("UI/PanelDeath"); }
+
 }  // namespace game

@@ -18,5 +18,7 @@ void PlaySound(const engine::Behaviour& caller, std::string_view path);
 
 // "UI/PanelDeath", named "mPanelDead", under the scene object "Canvas".
 engine::GameObject* ShowGameOverPanel(const engine::Behaviour& caller);
+// What a caller of ShowGameOverPanel looks up.
+void DeclareGameOverPanel(engine::LookupBinder& l);
 
 }  // namespace game

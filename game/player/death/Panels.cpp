@@ -129,4 +129,12 @@ void PanelDeath::Update() {
 
 void PanelDeath::MainMenu() { world().LoadScene(kMenuScene); }
 
+void CanvasLifeMinus::Lookups(engine::LookupBinder& l) const {
+    l.Template(kCloseFade).Sound("E/Sounds/UI/click");
+}
+
+void PanelDeath::Lookups(engine::LookupBinder& l) const {
+    l.Object("TextMainMenu").Object("MainMenu");
+}
+
 }  // namespace game

@@ -38,6 +38,7 @@ public:
         f("_Button", _Button)("_TextButton", _TextButton)("_Lifes", _Lifes)("_imgLifes", _imgLifes)(
             "_Sound", _Sound)("shakeIntensity", shakeIntensity)("shakeDuration", shakeDuration);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void _Close();
 
@@ -70,6 +71,7 @@ public:
     engine::ObjectRef bMainMenu;
     engine::Ref<engine::Text> _GameOver;
     void Fields(engine::FieldBinder& f) override { f("TimerLeft", TimerLeft)("_GameOver", _GameOver); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void Update() override;
     void MainMenu();

@@ -26,6 +26,7 @@ public:
     float clickTime = click::kNeverPressed;
     bool CallGrandMA = true;  // whether climbing in can call the grandmother
     void Fields(engine::FieldBinder& f) override;
+    void Lookups(engine::LookupBinder& l) const override;
 
     void Start() override;
     void OnPointerDown() override;

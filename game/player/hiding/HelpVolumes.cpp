@@ -56,4 +56,14 @@ void HelpSafeZona2::Enter() {
     if (engine::GameObject* panel = Instantiate("UI/PanelSafeZone", Find("Canvas"))) panel->SetName("PanelSafeZone");
 }
 
+void HelpVolume::Lookups(engine::LookupBinder& l) const {
+    if (!row_.text) return;
+    DeclareInfobox(l, row_.parent);
+    if (row_.onlyIfNoPopup) l.Optional().Object("infobox");
+}
+
+void HelpSafeZona2::Lookups(engine::LookupBinder& l) const {
+    l.Template("UI/PanelSafeZone").Object("Canvas");
+}
+
 }  // namespace game

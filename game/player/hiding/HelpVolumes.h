@@ -12,6 +12,7 @@ namespace game {
 
 class HelpVolume : public engine::Behaviour {
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
@@ -69,6 +70,7 @@ public:
 class HelpSafeZona2 : public HelpVolume {
     OLDHOUSE_TYPE(HelpSafeZona2)
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     HelpSafeZona2();
 
 protected:

@@ -34,4 +34,9 @@ void PanelSafeZone::CloseRate() {
     if (engine::GameObject* panel = Find("PanelSafeZone")) DeactivateAndDestroy(panel);
 }
 
+void PanelSafeZone::Lookups(engine::LookupBinder& l) const {
+    for (const char* label : {"TextRateZone68", "TextRateSafe", "TextRateSafe2", "TextCloseBtn"}) l.Object(label);
+    l.Optional().Object("PanelSafeZone");  // the panel closes itself by the name it was given
+}
+
 }  // namespace game

@@ -7,6 +7,7 @@ namespace game {
 
 class PanelSafeZone : public engine::Behaviour {
     OLDHOUSE_TYPE(PanelSafeZone)
+    void Lookups(engine::LookupBinder& l) const override;
 public:
     void Start() override;
     // Opens the store page; the panel stays until closed.

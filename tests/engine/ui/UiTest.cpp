@@ -282,3 +282,43 @@ TEST(UiData, AMissingOrOutsidePictureDrawsAPlainRectangle) {
         EXPECT_NE(log.warnings[0].find(sprite), std::string::npos);
     }
 }
+
+// A click bound to something the file does not have fails at load, naming the
+// button, the field and what was expected, instead of doing nothing when clicked.
+TEST(UiButton, BindingThatCannotLandFailsAtLoad) {
+    struct Case {
+        const char* binding;
+        const char* error;  // empty: loads
+    };
+    const Case cases[] = {
+        {R"("target": "Panel", "component": "ClickTarget", "operation": "_Close")", ""},
+        {R"("target": "Panel", "operation": "_Close")", ""},
+        {R"("target": "Panel", "component": "ClickTarget", "operation": "_Clsoe")",
+         R"(object "Canvas/Close": component "Button": field "operation": ClickTarget has no operation "_Clsoe" (it offers: _Close))"},
+        {R"("target": "Panel", "component": "ClickTraget", "operation": "_Close")",
+         R"(object "Canvas/Close": component "Button": field "component": object "Panel" has no component "ClickTraget")"},
+        {R"("target": "Panel", "operation": "_Clsoe")",
+         R"(object "Canvas/Close": component "Button": field "operation": no component of object "Panel" offers "_Clsoe")"},
+        {R"("component": "ClickTarget", "operation": "_Close")",
+         R"(object "Canvas/Close": component "Button": field "component": object "Canvas/Close" has no component "ClickTarget")"},
+        {R"("target": "Panle", "operation": "_Close")", R"(field "target": no object "Panle")"},
+        {R"("target": "Panel")", ""},  // no operation: code listens through onClick
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.binding);
+        const std::string scene = std::string(R"({ "objects": [
+          { "name": "Panel", "components": [ { "type": "ClickTarget" } ] },
+          { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+            { "name": "Close", "components": [ { "type": "RectTransform" }, { "type": "Image" },
+              { "type": "Button", )") + c.binding + R"( } ] } ] } ] })";
+        Harness h;
+        const std::optional<std::string> error = h.LoadSceneJson(scene);
+        if (*c.error == '\0') {
+            EXPECT_EQ(error, std::nullopt);
+        } else {
+            ASSERT_TRUE(error.has_value());
+            EXPECT_NE(error->find(c.error), std::string::npos) << *error;
+            EXPECT_EQ(error->find('\n'), std::string::npos) << *error;
+        }
+    }
+}
