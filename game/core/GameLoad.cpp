@@ -90,37 +90,7 @@ void GameLoad::Start() {
 }
 
 void GameLoad::ResetRun() {
-    using V = VariblesGlobal;
-    V::_SkipPromo = 0;
-    V::tCanvasBlood = 0;
-    V::tCanvasUpDown = 0;
-    V::CODEnumberGenerateOpen = "CLOSE";
-    V::Camera01 = 0;
-    V::Camera02 = 0;
-    V::PlayerHide = 0;
-    V::SelectObject.clear();
-    V::SelectObjectOld.clear();
-    V::Death = 0;
-    V::Ammo = 0;
-    V::BankaEnergy = 0;
-    V::EnergySpeed = 0.f;
-    V::game2_OpenDoor = 0;
-    V::game2_PosGrandPA = 0;
-    V::Wrench = V::Wrench2 = V::Wrench3 = V::Wrench4 = 0;
-    V::BlueZamok = 0;
-    V::carKoleso = 0;
-    V::carBenzin = 0;
-    V::carKluch = 0;
-    V::game2_Gvozdi = 0;
-    V::PauseGame = false;
-    V::DogSleep = 0;
-    V::NewYearFireWorks = 0;
-    V::NewYearFireWorksSetup = 0;
-    V::colPitards = 0;
-    V::NewYearColsPresent = 0;
-    V::_PlayerDeath = false;
-    V::TimeGamePlay = 0.f;
-    V::_TrapCols = 0;
+    VariblesGlobal::ResetRun();
     // The grandfather's car-key stage (HumanPa's PA_keycar_State) is reset to 0 here once he exists.
     TimeAll = 0.f;
     StateSoundDog = 0;
