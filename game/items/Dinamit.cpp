@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
 #include "engine/core/TypeRegistration.h"
+#include "game/core/EventManager.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/text/VariblesGlobalText.h"
 
@@ -29,7 +30,7 @@ void Dinamit::TakeObject() {
 
 void Dinamit::Light() {
     if (PlayerNearFence()) {
-        if (BlowUpGate) BlowUpGate(*this);
+        EventManager::TriggerEvent(GameEvents::BlowUpGate);
         return;
     }
     if (engine::GameObject* popup = FindInfobox(*this)) DeactivateAndDestroy(popup);
