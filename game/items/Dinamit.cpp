@@ -11,6 +11,11 @@ namespace game {
 
 Dinamit::Dinamit() : HandItem({.selectName = "Dinamit", .release = Release::AnyTime}) {}
 
+void Dinamit::Lookups(engine::LookupBinder& l) const {
+    HandItem::Lookups(l);
+    l.Object("Zabor1").Template("UI/infobox");
+}
+
 void Dinamit::Start() {
     HandItem::Start();
     Zabor1 = Find("Zabor1");

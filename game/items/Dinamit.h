@@ -18,6 +18,7 @@ public:
         HandItem::Fields(f);
         f("Zabor1", Zabor1)("State", State);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void TakeObject() override;
 

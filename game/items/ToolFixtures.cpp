@@ -30,6 +30,11 @@ Message Wrench(Show when) { return {when, &Texts::Text17}; }
 
 meatbig::meatbig() : ClickItem(NeedsTool(3.f, "Knife", {Show::IfNoPopup, &Texts::Text49})) {}
 
+void meatbig::Lookups(engine::LookupBinder& l) const {
+    ClickItem::Lookups(l);
+    l.Object("gm_meat").Sound("Sound/SoundPut");
+}
+
 void meatbig::TakeObject() {
     engine::GameObject* cut = Find("gm_meat");
     VariblesGlobal::MeatTablet = 0;
@@ -40,6 +45,11 @@ void meatbig::TakeObject() {
 }
 
 Wood::Wood() : ClickItem(NeedsTool(8.f, "Saw", {Show::IfNoPopup, &Texts::Text8})) {}
+
+void Wood::Lookups(engine::LookupBinder& l) const {
+    ClickItem::Lookups(l);
+    l.Object("gm_wood");
+}
 
 void Wood::Start() {
     ClickItem::Start();
@@ -55,6 +65,11 @@ void Wood::TakeObject() {
 // ---------------------------------------------------------------- screws
 
 ScrewFixture::ScrewFixture(const ScrewRow& row) : ClickItem(NeedsTool(3.f, "wrench01", Wrench(row.noTool))), row_(row) {}
+
+void ScrewFixture::Lookups(engine::LookupBinder& l) const {
+    ClickItem::Lookups(l);
+    l.Object(row_.target).Sound(row_.holds == ScrewHolds::Door ? "sound/SoundDoorCrash" : "Sound/SoundAction");
+}
 
 void ScrewFixture::TakeObject() {
     const bool door = row_.holds == ScrewHolds::Door;
@@ -88,6 +103,11 @@ engine::Routine Krishka::FallAway() {
 }
 
 ScrewV2::ScrewV2() : PlainClickItem(NeedsTool(3.f, "wrench01", Wrench(Show::IfNoPopup))) {}
+
+void ScrewV2::Lookups(engine::LookupBinder& l) const {
+    PlainClickItem::Lookups(l);
+    l.Template("UI/infobox").Sound("Sound/SoundAction");
+}
 
 void ScrewV2::_Action() {
     if (_State == 1) return;
@@ -191,6 +211,12 @@ void CableFixture::Cut() {
 
 // ---------------------------------------------------------------- blue padlocks
 
+namespace {
+// What the fourth padlock lets go of: the boards it knocks loose and the hooks that go.
+constexpr const char* kBoards[] = {"WoodLock1", "WoodLock2"};
+constexpr const char* kHooks[] = {"ZamokKruk", "ZamokKruk1", "ZamokKruk2", "ZamokKruk3"};
+}  // namespace
+
 lockAB1::lockAB1()
     : ClickItem({.reach = 4.f,
                  .described = false,
@@ -198,15 +224,21 @@ lockAB1::lockAB1()
                  .otherTool = "KeyBlue",
                  .noTool = {Show::Always, &Texts::Text62, PopupParent::PublishedCanvas}}) {}
 
+void lockAB1::Lookups(engine::LookupBinder& l) const {
+    ClickItem::Lookups(l);
+    for (const char* name : kBoards) l.Object(name);
+    for (const char* name : kHooks) l.Object(name);
+}
+
 void lockAB1::TakeObject() {
     if (State == 1) return;
     State = 1;
     const engine::Vec3 towardsPlayer = -PlayerForward() * kPush;
     item::KnockLoose(gameObject(), towardsPlayer, kKnockedVanish);
     if (++VariblesGlobal::BlueZamok < kPadlocks) return;
-    for (const char* board : {"WoodLock1", "WoodLock2"})
+    for (const char* board : kBoards)
         if (engine::GameObject* loose = Find(board)) item::KnockLoose(*loose, towardsPlayer, kKnockedVanish);
-    for (const char* hook : {"ZamokKruk", "ZamokKruk1", "ZamokKruk2", "ZamokKruk3"})
+    for (const char* hook : kHooks)
         if (engine::GameObject* gone = Find(hook)) DeactivateAndDestroy(gone);
 }
 

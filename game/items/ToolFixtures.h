@@ -17,6 +17,7 @@ class meatbig : public ClickItem {
     OLDHOUSE_TYPE(meatbig)
 public:
     meatbig();
+    void Lookups(engine::LookupBinder& l) const override;
     void TakeObject() override;
 };
 
@@ -30,6 +31,7 @@ public:
         ClickItem::Fields(f);
         f("gm_wood", gm_wood);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void TakeObject() override;
 };
@@ -50,6 +52,7 @@ struct ScrewRow {
 // One screw of a set of four; the fourth undone lets its target go.
 class ScrewFixture : public ClickItem {
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     void TakeObject() override;
 
 protected:
@@ -106,6 +109,7 @@ public:
         PlainClickItem::Fields(f);
         f("_Krishka", _Krishka)("_State", _State);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void TakeObject() override { _Action(); }
     void _Action();
 
@@ -168,6 +172,7 @@ public:
         ClickItem::Fields(f);
         f("State", State);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void TakeObject() override;
 };
 
