@@ -17,7 +17,6 @@
 
 #include <glm/geometric.hpp>
 
-#include <array>
 #include <cmath>
 
 namespace game {
