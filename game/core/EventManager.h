@@ -18,6 +18,10 @@ struct GameEvents {
     static inline const std::string ChangeLifes = "ChangeLifes";
     static inline const std::string CallEnemy = "CallEnemy";
     static inline const std::string PromoEnd = "PromoEnd";
+    // The dynamite lit by the gate fence: the chapter 3 escape through the blown gate.
+    static inline const std::string BlowUpGate = "BlowUpGate";
+    // A cable cut that silences the New Year chapter's alarm zones.
+    static inline const std::string SwitchOffAlarms = "SwitchOffAlarms";
 };
 
 namespace detail {

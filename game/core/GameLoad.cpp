@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/ChapterSettings.h"
 #include "game/core/VariblesGlobal.h"
 
 #include <string_view>
@@ -28,9 +29,13 @@ constexpr ItemSpawn kItemSpawns[] = {
     {"gm_wheel1", "SpawnWheel"},
 };
 
-// The cell-door pairs of "game3"; one of them is taken out at each start.
-constexpr std::string_view kCellDoorPairs[][2] = {
-    {"DoorTurma11", "DoorTurma21"}, {"DoorTurma12", "DoorTurma22"}, {"DoorTurma13", "DoorTurma23"}};
+// The HUD icon of each difficulty that has one.
+struct Difficulty {
+    int mode;
+    std::string_view icon;  // template under UI/ and the created object's name
+    float speedKick;        // 0: unchanged
+};
+constexpr Difficulty kDifficulties[] = {{0, "icoGhost", 0.f}, {2, "icoDevil", 750.f}, {3, "IcoChick", 250.f}};
 
 // The intro blocker may be switched off in the scene, so it is looked for among inactive objects too.
 engine::GameObject* FindEvenInactive(const engine::World& world, std::string_view name) {
@@ -53,6 +58,17 @@ void GameLoad::Fields(engine::FieldBinder& f) {
     f("_Canvas", _Canvas)("_FirstPersonCharacter", _FirstPersonCharacter);
 }
 
+// The chapter's own names (intro blocker, cell doors, the dog...) are declared by its ChapterSettings.
+void GameLoad::Lookups(engine::LookupBinder& l) const {
+    if (!_Canvas) l.Object("Canvas");
+    if (!_FirstPersonCharacter) l.Object("FirstPersonCharacter");
+    l.Object("Canvas");  // the ghost-mode offer's parent, whatever _Canvas is
+    l.Object("CameraFPS").Optional().Object("textcode");
+    for (const ItemSpawn& row : kItemSpawns) l.Optional().Object(row.item).Optional().Tag(row.tag);
+    for (const Difficulty& d : kDifficulties) l.Template("UI/" + std::string(d.icon));
+    l.Template("UI/PanelBlackWhite").Template("UI/PanelADghost");
+}
+
 int GameLoad::DrawDoorCode(engine::Random& random) { return DrawFreshly(random, 1001, 9998); }
 int GameLoad::DrawSecondCode(engine::Random& random) { return DrawFreshly(random, 40, 98); }
 
@@ -73,6 +89,7 @@ void GameLoad::Start() {
     engine::Canvas* canvas = _Canvas.Get();
     VariblesGlobal::_Canvas = canvas ? &canvas->gameObject() : nullptr;
     time().timeScale = 1.f;
+    chapter_ = ChapterSettings::Of(world());
 
     ResetRun();
 
@@ -90,37 +107,7 @@ void GameLoad::Start() {
 }
 
 void GameLoad::ResetRun() {
-    using V = VariblesGlobal;
-    V::_SkipPromo = 0;
-    V::tCanvasBlood = 0;
-    V::tCanvasUpDown = 0;
-    V::CODEnumberGenerateOpen = "CLOSE";
-    V::Camera01 = 0;
-    V::Camera02 = 0;
-    V::PlayerHide = 0;
-    V::SelectObject.clear();
-    V::SelectObjectOld.clear();
-    V::Death = 0;
-    V::Ammo = 0;
-    V::BankaEnergy = 0;
-    V::EnergySpeed = 0.f;
-    V::game2_OpenDoor = 0;
-    V::game2_PosGrandPA = 0;
-    V::Wrench = V::Wrench2 = V::Wrench3 = V::Wrench4 = 0;
-    V::BlueZamok = 0;
-    V::carKoleso = 0;
-    V::carBenzin = 0;
-    V::carKluch = 0;
-    V::game2_Gvozdi = 0;
-    V::PauseGame = false;
-    V::DogSleep = 0;
-    V::NewYearFireWorks = 0;
-    V::NewYearFireWorksSetup = 0;
-    V::colPitards = 0;
-    V::NewYearColsPresent = 0;
-    V::_PlayerDeath = false;
-    V::TimeGamePlay = 0.f;
-    V::_TrapCols = 0;
+    VariblesGlobal::ResetRun();
     // The grandfather's car-key stage (HumanPa's PA_keycar_State) is reset to 0 here once he exists.
     TimeAll = 0.f;
     StateSoundDog = 0;
@@ -135,34 +122,19 @@ void GameLoad::DrawCodes() {
 }
 
 void GameLoad::ApplySceneSettings() {
-    float farClip = 0.f;  // 0: the scene's own
-    bool panelBlockStep = false;
-    if (sceneName == "game0") {
-        farClip = 30.f;
-    } else if (sceneName == "game") {
-        farClip = 30.f;
-        DeactivateAndDestroy(FindEvenInactive(world(), "PanelBlock"));
-    } else if (sceneName == "game2") {
-        farClip = 50.f;
-        if (VariblesGlobal::game1_Final == 1) DeactivateAndDestroy(Find("TrapfbxPromo"));
-        if (engine::GameObject* meat = Find("gm_meat")) VariblesGlobal::game2_meatCoor = meat->transform().position();
-    } else if (sceneName == "game3") {
-        farClip = 30.f;
-        for (std::string_view door : kCellDoorPairs[random().Range(0, 3)])
-            DeactivateAndDestroy(Find(door));
-    } else if (sceneName == "halloween") {
-        farClip = 50.f;
-    } else if (sceneName == "newyear") {
-        farClip = 50.f;
-        VariblesGlobal::PlayerHide = 1;  // hidden until the intro lets the player out
-    } else {
-        if (sceneName == "gameSquid") farClip = 70.f;
-        if (sceneName == "RainBowGame") farClip = 50.f;
-        panelBlockStep = true;
+    if (VariblesGlobal::game1_Final == 1)
+        for (const std::string& name : chapter_.removedIfGame1Final) DeactivateAndDestroy(Find(name));
+    if (!chapter_.meatObject.empty())
+        if (engine::GameObject* meat = Find(chapter_.meatObject)) VariblesGlobal::game2_meatCoor = meat->transform().position();
+    if (const size_t pairs = chapter_.cellDoorPairs.size() / 2; pairs > 0) {
+        const size_t drawn = static_cast<size_t>(random().Range(0, static_cast<int>(pairs)));
+        for (size_t door = 2 * drawn; door < 2 * drawn + 2; ++door) DeactivateAndDestroy(Find(chapter_.cellDoorPairs[door]));
     }
-    if (farClip > 0.f)
-        if (engine::Camera* eye = _FirstPersonCharacter.Get()) eye->farClipPlane = farClip;
-    if (panelBlockStep)
+    if (chapter_.playerHiddenAtStart) VariblesGlobal::PlayerHide = 1;  // until the intro lets the player out
+    if (chapter_.introBlocker == "removedAtOnce") DeactivateAndDestroy(FindEvenInactive(world(), "PanelBlock"));
+    if (chapter_.farClipPlane > 0.f)
+        if (engine::Camera* eye = _FirstPersonCharacter.Get()) eye->farClipPlane = chapter_.farClipPlane;
+    if (chapter_.introBlocker == "shownForASecond")
         if (engine::GameObject* panel = FindEvenInactive(world(), "PanelBlock")) {
             panel->SetActive(true);
             Destroy(panel, 1.f);
@@ -182,12 +154,6 @@ void GameLoad::PlaceItems() {
 }
 
 void GameLoad::ShowDifficulty() {
-    struct Difficulty {
-        int mode;
-        std::string_view icon;  // template under UI/ and the created object's name
-        float speedKick;        // 0: unchanged
-    };
-    static constexpr Difficulty kDifficulties[] = {{0, "icoGhost", 0.f}, {2, "icoDevil", 750.f}, {3, "IcoChick", 250.f}};
     for (const Difficulty& d : kDifficulties) {
         if (d.mode != VariblesGlobal::GameMode) continue;
         const std::string name(d.icon);
@@ -200,8 +166,9 @@ void GameLoad::Update() {
     const float dt = time().deltaTime;
     VariblesGlobal::TimeGamePlay += dt;
     TimeAll += dt;
-    if (sceneName == "game2") BarkIfDue();
-    // In "game3" the son-chapter grandfather (GrandPaSon.CameraPosition, State2 = 3) is sent on his round here once he exists.
+    if (chapter_.dogBarks) BarkIfDue();
+    // In chapter 3 the son-chapter grandfather (GrandPaSon.CameraPosition, State2 = 3) is sent on his round
+    // here once he exists, switched on by a chapter setting beside dogBarks.
     if (TimeAll > kCycleSeconds) {
         StateSoundDog = 0;
         StateSon = 0;

@@ -3,8 +3,10 @@
 // starts a fresh run (the per-run global state, the door codes, the key items
 // on random spots, the view distance, the difficulty icon, the fade-in); every
 // frame it counts play time and fires the chapter's timed events in 50-second
-// cycles (dog barks, the ghost-mode ad offer).
+// cycles (dog barks, the ghost-mode ad offer). What differs from chapter to
+// chapter it reads from the scene's ChapterSettings.
 #include "engine/core/Behaviour.h"
+#include "game/core/ChapterSettings.h"
 
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@ public:
     float TimeAll = 0.f;
 
     void Fields(engine::FieldBinder& f) override;
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -51,6 +54,8 @@ private:
     void ShowDifficulty();
     void BarkIfDue();
     void OfferGhostAdIfDue();
+
+    ChapterValues chapter_;  // the scene's settings, taken at the start
 };
 
 }  // namespace game

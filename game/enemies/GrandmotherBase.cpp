@@ -13,10 +13,10 @@
 #include "game/ads/ADSTarnwick.h"
 #include "game/core/EventManager.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/enemies/GrandmotherRoute.h"
 
 #include <glm/geometric.hpp>
 
-#include <array>
 #include <cmath>
 
 namespace game {
@@ -56,6 +56,15 @@ std::optional<std::string> GrandmotherBase::Validate() const {
     return std::nullopt;
 }
 
+// Her walk's points are declared by the scene's GrandmotherRoute.
+void GrandmotherBase::Lookups(engine::LookupBinder& l) const {
+    l.Object("FPSController").Tag("PlayerHead").Optional().Tag("SpawnGrandMa");
+    if (FindsDeathCameraByName()) l.Object("CameraGrandMA");
+    l.Object("SpawnPoint").Object("IcoSkullText");
+    l.Template(traits_.bodyTemplate);
+    l.Sound("sound/kickSound").Sound("sound/deadman").Sound("soundHuman/SoundGrannyLaught2");
+}
+
 // ---------------------------------------------------------------- creation
 
 void GrandmotherBase::Start() {
@@ -64,7 +73,8 @@ void GrandmotherBase::Start() {
     audio_ = gameObject().GetComponent<engine::AudioSource>();
     animator_ = gameObject().GetComponent<engine::Animator>();
     agent_ = gameObject().GetComponent<engine::NavMeshAgent>();
-    sceneName = world().activeSceneName();
+    if (GrandmotherRoute* route = FindObjectOfType<GrandmotherRoute>())
+        if (!route->classicOnly || traits_.classicRoutes) route_ = route;
     Player = Find("FPSController");
     if (engine::GameObject* camera = FindDeathCamera()) CameraGrandMA = camera;
     FirstTarget();
@@ -85,22 +95,11 @@ void GrandmotherBase::Start() {
 }
 
 void GrandmotherBase::FirstTarget() {
-    Vec3& go = WalkTarget();
-    if (sceneName == "game0") {
-        go = NamedPosition("WoodPosGranny", go);
-    } else if (sceneName == "game") {
-        go = NamedPosition("table45", go);
-    } else if (sceneName == "game2") {
-        go = NamedPosition("Stairs758", go);
-    } else if (sceneName == "halloween" || (traits_.rainbowPoints && sceneName == "RainBowGame")) {
-        go = NamedPosition("PosGrandMa", go);
-    } else if (sceneName == "newyear") {
-        MaPos0 = NamedPosition("MaPos0", MaPos0);
-        MaPos1 = NamedPosition("MaPos1", MaPos1);
-        MaPos2 = NamedPosition("MaPos2", MaPos2);
-        MaPos3 = NamedPosition("MaPos3", MaPos3);
-        go = MaPos0;
-    }
+    const GrandmotherRoute* route = route_.Get();
+    if (!route) return;
+    if (route->pointsFixedAtStart)
+        for (const std::string& point : route->points) fixedPoints_.push_back(NamedPosition(point, Vec3(0.f)));
+    if (!route->firstTarget.empty()) WalkTarget() = NamedPosition(route->firstTarget, WalkTarget());
 }
 
 engine::GameObject* GrandmotherBase::FindDeathCamera() const {
@@ -240,25 +239,18 @@ void GrandmotherBase::GoDefault() {
     if (agent_ && !(agent_->hasPath() && agent_->destination() == go)) agent_->SetDestination(go);
 }
 
+// A point may equal the one just searched; only the spawn spots avoid that.
 void GrandmotherBase::GeneratePosition() {
     SetAnimate("walk");
+    const GrandmotherRoute* route = route_.Get();
+    if (!route) return;
     Vec3& go = WalkTarget();
-    engine::Random& rng = random();
-    if (sceneName == "game0" || sceneName == "halloween" || (traits_.rainbowPoints && sceneName == "RainBowGame")) {
+    if (route->spawnPoints) {
         if (!ArrayPoinstGo.empty()) go = _GetNewPoint();
-    } else if (sceneName == "game") {
-        static constexpr std::array<const char*, 5> kPoints{"table45", "Low_Poly_Food_coffeePot", "GM_CAR",
-                                                            "kitchenFridge", "sideTable_4"};
-        go = NamedPosition(kPoints[static_cast<size_t>(rng.Range(0, 5))], go);
-    } else if (sceneName == "game2") {
-        static constexpr std::array<const char*, 4> kPoints{"campfireStones", "treeStump1", "Stairs758", "treeStump2"};
-        go = NamedPosition(kPoints[static_cast<size_t>(rng.Range(0, 4))], go);
-    } else if (sceneName == "game3") {
-        static constexpr std::array<const char*, 3> kPoints{"CubeWW2", "CubeUU1", "CubeKrilcoV1"};
-        go = NamedPosition(kPoints[static_cast<size_t>(rng.Range(0, 3))], go);
-    } else if (sceneName == "newyear") {
-        const std::array<Vec3, 4> points{MaPos0, MaPos1, MaPos2, MaPos3};
-        go = points[static_cast<size_t>(rng.Range(0, 4))];
+    } else if (route->pointsFixedAtStart) {
+        if (!fixedPoints_.empty()) go = fixedPoints_[static_cast<size_t>(random().Range(0, static_cast<int>(fixedPoints_.size())))];
+    } else if (!route->points.empty()) {
+        go = NamedPosition(route->points[static_cast<size_t>(random().Range(0, static_cast<int>(route->points.size())))], go);
     }
 }
 

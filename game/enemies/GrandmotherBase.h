@@ -21,10 +21,12 @@ class NavMeshAgent;
 
 namespace game {
 
+class GrandmotherRoute;
+
 struct GrandmotherTraits {
     const char* bodyTemplate;    // what she becomes when a bullet knocks her down
     bool clearsDie;              // SetAnimate also switches "die" off
-    bool rainbowPoints;          // "RainBowGame" is one of her scenes
+    bool classicRoutes;          // she walks the routes marked classicOnly too
     float stuckMove;             // a frame's move below this counts as standing still
     float idleAfter;             // standing still this long shows "idle"
     bool deathThroughEvent;      // the HUD's skull counter adds the death ("PlayerDead")
@@ -60,10 +62,8 @@ public:
     float TimerAttack = kHoldTime;
     float TimerAttackOfftime = kAfterKickTime;
     float TimerSee = 0.f;
-    std::string sceneName;
     float AngleSee = 100.f;
     int BulletSMG = 0;
-    engine::Vec3 MaPos0{0.f}, MaPos1{0.f}, MaPos2{0.f}, MaPos3{0.f};
     std::vector<std::string> m_FootstepSounds;
     engine::Vec3 PositionOldStep{0.f};
     int MeLand = 0;
@@ -71,6 +71,7 @@ public:
 
     void Fields(engine::FieldBinder& f) override;
     std::optional<std::string> Validate() const override;
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
@@ -93,6 +94,7 @@ protected:
     virtual engine::Animator* AnimatorInUse() const;
     // The death camera; found by name unless a variant has it set on its template.
     virtual engine::GameObject* FindDeathCamera() const;
+    virtual bool FindsDeathCameraByName() const { return true; }
 
 private:
     void SightTest();
@@ -109,6 +111,8 @@ private:
     engine::Vec3 NamedPosition(std::string_view name, const engine::Vec3& otherwise) const;
 
     const GrandmotherTraits& traits_;
+    engine::Ref<GrandmotherRoute> route_;  // none: the scene gives her no points
+    std::vector<engine::Vec3> fixedPoints_;  // the route's points where it fixes them at her creation
     engine::Animator* animator_ = nullptr;
     engine::AudioSource* audio_ = nullptr;
     engine::NavMeshAgent* agent_ = nullptr;

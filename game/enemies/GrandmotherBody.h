@@ -10,6 +10,7 @@ class GrandmotherBody : public engine::Behaviour {
 public:
     float IimerLeft = 120.f;
     void Fields(engine::FieldBinder& f) override { f("IimerLeft", IimerLeft); }
+    void Lookups(engine::LookupBinder& l) const override { l.Template(riseTemplate_); }
     void Update() override;
 
 protected:

@@ -10,7 +10,7 @@ namespace {
 
 constexpr GrandmotherTraits kClassic{.bodyTemplate = "Objects/GrannyDie",
                                      .clearsDie = true,
-                                     .rainbowPoints = true,
+                                     .classicRoutes = true,
                                      .stuckMove = 0.001f,
                                      .idleAfter = 0.f,
                                      .deathThroughEvent = false};
@@ -18,19 +18,19 @@ constexpr GrandmotherTraits kClassic{.bodyTemplate = "Objects/GrannyDie",
 // at a corner keeps the walk.
 constexpr GrandmotherTraits kSecond{.bodyTemplate = "Objects/GrannyDieV2",
                                     .clearsDie = false,
-                                    .rainbowPoints = false,
+                                    .classicRoutes = false,
                                     .stuckMove = 0.0001f,
                                     .idleAfter = 0.3f,
                                     .deathThroughEvent = true};
 constexpr GrandmotherTraits kThird{.bodyTemplate = "Objects/GrannyDieV3",
                                    .clearsDie = false,
-                                   .rainbowPoints = false,
+                                   .classicRoutes = false,
                                    .stuckMove = 0.0001f,
                                    .idleAfter = 0.3f,
                                    .deathThroughEvent = false};
 constexpr GrandmotherTraits kNightmare{.bodyTemplate = "Objects/GrandMaNightmareDie",
                                        .clearsDie = false,
-                                       .rainbowPoints = false,
+                                       .classicRoutes = false,
                                        .stuckMove = 0.001f,
                                        .idleAfter = 0.f,
                                        .deathThroughEvent = false};

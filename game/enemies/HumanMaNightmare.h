@@ -20,6 +20,7 @@ public:
 
 protected:
     engine::GameObject* FindDeathCamera() const override { return CameraGrandMA.Get(); }
+    bool FindsDeathCameraByName() const override { return false; }
 };
 
 }  // namespace game

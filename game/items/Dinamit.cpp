@@ -3,12 +3,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
 #include "engine/core/TypeRegistration.h"
+#include "game/core/EventManager.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/text/VariblesGlobalText.h"
 
 namespace game {
 
 Dinamit::Dinamit() : HandItem({.selectName = "Dinamit", .release = Release::AnyTime}) {}
+
+void Dinamit::Lookups(engine::LookupBinder& l) const {
+    HandItem::Lookups(l);
+    l.Object("Zabor1").Template("UI/infobox");
+}
 
 void Dinamit::Start() {
     HandItem::Start();
@@ -29,7 +35,7 @@ void Dinamit::TakeObject() {
 
 void Dinamit::Light() {
     if (PlayerNearFence()) {
-        if (BlowUpGate) BlowUpGate(*this);
+        EventManager::TriggerEvent(GameEvents::BlowUpGate);
         return;
     }
     if (engine::GameObject* popup = FindInfobox(*this)) DeactivateAndDestroy(popup);

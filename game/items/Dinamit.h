@@ -1,6 +1,7 @@
 #pragma once
 // The dynamite: a hand item like the others, and with the lighter in hand,
-// lit where it lies. Near the gate fence that blows the chapter 3 gate open.
+// lit where it lies. Near the gate fence it raises "BlowUpGate", which the
+// chapter 3 escape answers; with nobody listening, lighting it there does nothing.
 #include "game/items/HandItems.h"
 
 namespace game {
@@ -9,9 +10,6 @@ class Dinamit : public HandItem {
     OLDHOUSE_TYPE(Dinamit)
 public:
     static constexpr float kFenceReach = 5.f;
-    // The chapter 3 escape through the blown gate. The escape routes set it;
-    // until they do, lighting the dynamite by the fence does nothing.
-    static inline void (*BlowUpGate)(Dinamit&) = nullptr;
 
     engine::ObjectRef Zabor1;  // the gate fence
     int State = 0;
@@ -20,6 +18,7 @@ public:
         HandItem::Fields(f);
         f("Zabor1", Zabor1)("State", State);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void TakeObject() override;
 

@@ -3,9 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
 #include "engine/core/TypeRegistration.h"
+#include "game/core/EventManager.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/items/HandItems.h"
 #include "game/text/VariblesGlobalText.h"
+
+#include <string_view>
 
 namespace game {
 
@@ -27,6 +30,11 @@ Message Wrench(Show when) { return {when, &Texts::Text17}; }
 
 meatbig::meatbig() : ClickItem(NeedsTool(3.f, "Knife", {Show::IfNoPopup, &Texts::Text49})) {}
 
+void meatbig::Lookups(engine::LookupBinder& l) const {
+    ClickItem::Lookups(l);
+    l.Object("gm_meat").Sound("Sound/SoundPut");
+}
+
 void meatbig::TakeObject() {
     engine::GameObject* cut = Find("gm_meat");
     VariblesGlobal::MeatTablet = 0;
@@ -37,6 +45,11 @@ void meatbig::TakeObject() {
 }
 
 Wood::Wood() : ClickItem(NeedsTool(8.f, "Saw", {Show::IfNoPopup, &Texts::Text8})) {}
+
+void Wood::Lookups(engine::LookupBinder& l) const {
+    ClickItem::Lookups(l);
+    l.Object("gm_wood");
+}
 
 void Wood::Start() {
     ClickItem::Start();
@@ -52,6 +65,11 @@ void Wood::TakeObject() {
 // ---------------------------------------------------------------- screws
 
 ScrewFixture::ScrewFixture(const ScrewRow& row) : ClickItem(NeedsTool(3.f, "wrench01", Wrench(row.noTool))), row_(row) {}
+
+void ScrewFixture::Lookups(engine::LookupBinder& l) const {
+    ClickItem::Lookups(l);
+    l.Object(row_.target).Sound(row_.holds == ScrewHolds::Door ? "sound/SoundDoorCrash" : "Sound/SoundAction");
+}
 
 void ScrewFixture::TakeObject() {
     const bool door = row_.holds == ScrewHolds::Door;
@@ -86,6 +104,11 @@ engine::Routine Krishka::FallAway() {
 
 ScrewV2::ScrewV2() : PlainClickItem(NeedsTool(3.f, "wrench01", Wrench(Show::IfNoPopup))) {}
 
+void ScrewV2::Lookups(engine::LookupBinder& l) const {
+    PlainClickItem::Lookups(l);
+    l.Template("UI/infobox").Sound("Sound/SoundAction");
+}
+
 void ScrewV2::_Action() {
     if (_State == 1) return;
     if (!item::Holding("wrench01")) {
@@ -110,13 +133,59 @@ engine::Routine ScrewV2::FallOut() {
 
 // ---------------------------------------------------------------- red cables
 
+namespace {
+// The flags a cable cut may switch, by their names in the global record.
+struct CableFlag {
+    std::string_view name;
+    int* flag;
+};
+const CableFlag kCableFlags[] = {{"Camera01", &VariblesGlobal::Camera01},
+                                 {"Camera02", &VariblesGlobal::Camera02},
+                                 {"game1_OpenDoor", &VariblesGlobal::game1_OpenDoor},
+                                 {"game2_OpenDoor", &VariblesGlobal::game2_OpenDoor}};
+
+int* CableFlagNamed(std::string_view name) {
+    for (const CableFlag& f : kCableFlags)
+        if (f.name == name) return f.flag;
+    return nullptr;
+}
+}  // namespace
+
 CableFixture::CableFixture(float removalDelay)
     : ClickItem(NeedsTool(3.f, "Kusachki", {})), removalDelay_(removalDelay) {}
 
+void CableFixture::Fields(engine::FieldBinder& f) {
+    ClickItem::Fields(f);
+    f("CodeDoorGreen", CodeDoorGreen)("lampInScene", lampInScene)("cutLightsLamp", cutLightsLamp)(
+        "cutSetsFlags", cutSetsFlags)("cutSaysCamerasOff", cutSaysCamerasOff)("cutSound", cutSound)(
+        "cutSlides", cutSlides)("cutSlideBy", cutSlideBy)("cutEvent", cutEvent);
+}
+
+std::optional<std::string> CableFixture::Validate() const {
+    if (auto error = ClickItem::Validate()) return error;
+    for (const std::string& name : cutSetsFlags)
+        if (!CableFlagNamed(name)) {
+            std::string known;
+            for (const CableFlag& f : kCableFlags) known += std::string(known.empty() ? "" : ", ") + std::string(f.name);
+            return "field \"cutSetsFlags\": no flag \"" + name + "\" (a cable can set " + known + ")";
+        }
+    if (cutSlides.size() != cutSlideBy.size())
+        return "fields \"cutSlides\" and \"cutSlideBy\": expected one offset per object, got " +
+               std::to_string(cutSlides.size()) + " objects and " + std::to_string(cutSlideBy.size()) + " offsets";
+    return std::nullopt;
+}
+
+void CableFixture::Lookups(engine::LookupBinder& l) const {
+    ClickItem::Lookups(l);
+    if (lampInScene) l.Object("CodeDoorGreen");
+    if (cutSaysCamerasOff) l.Template("UI/infobox");
+    if (!cutSound.empty()) l.Sound(cutSound);
+    for (const std::string& name : cutSlides) l.Object(name);
+}
+
 void CableFixture::Start() {
     ClickItem::Start();
-    sceneName = world().activeSceneName();
-    if (!LampInScene()) return;
+    if (!lampInScene) return;
     CodeDoorGreen = Find("CodeDoorGreen");
     if (engine::GameObject* lamp = CodeDoorGreen.Get()) lamp->SetActive(false);
 }
@@ -127,47 +196,26 @@ void CableFixture::TakeObject() {
     else DeactivateAndDestroy(&gameObject());
 }
 
-void CableFixture::LightLamp() {
-    if (engine::GameObject* lamp = CodeDoorGreen.Get()) lamp->SetActive(true);
-}
-
-bool RedCabel::LampInScene() const { return sceneName == "game2"; }
-
-void RedCabel::Cut() {
-    if (sceneName == "game") {
-        VariblesGlobal::Camera01 = 1;  // the camera of zone 1 goes dark
-    } else if (sceneName == "game2") {
-        VariblesGlobal::game2_OpenDoor = 1;
-        item::PlaySound(*this, "sound/SoundElectricalReset");
-        LightLamp();
-    }
-}
-
-bool RedCabel2::LampInScene() const { return sceneName == "game" || sceneName == "game2"; }
-
-void RedCabel2::Cut() {
-    if (sceneName == "game") {
-        VariblesGlobal::Camera02 = 1;
-        VariblesGlobal::game1_OpenDoor = 1;
-        LightLamp();
-    } else if (sceneName == "game3") {
-        // The cell doors slide open along the corridor.
-        const struct {
-            const char* name;
-            float dz;
-        } cells[] = {{"DoorTurma22yy12", 1.4f}, {"DoorTurma22yy13", 1.4f}, {"DoorTurma22yy11", -1.4f}};
-        for (const auto& cell : cells)
-            if (engine::GameObject* door = Find(cell.name))
-                door->transform().SetPosition(door->transform().position() + engine::Vec3(0.f, 0.f, cell.dz));
-    } else if (sceneName == "newyear") {
-        ShowInfobox(*this, Texts::Text100, PopupParent::PublishedCanvas);
-        item::PlaySound(*this, "sound/SoundElectricalReset");
-        if (SwitchOffAlarms) SwitchOffAlarms();
-    }
-    // In "game2" this cable frees nothing: the lamp stays dark.
+void CableFixture::Cut() {
+    for (const std::string& name : cutSetsFlags)
+        if (int* flag = CableFlagNamed(name)) *flag = 1;
+    if (cutSaysCamerasOff) ShowInfobox(*this, Texts::Text100, PopupParent::PublishedCanvas);
+    if (!cutSound.empty()) item::PlaySound(*this, cutSound);
+    if (cutLightsLamp)
+        if (engine::GameObject* lamp = CodeDoorGreen.Get()) lamp->SetActive(true);
+    for (size_t i = 0; i < cutSlides.size() && i < cutSlideBy.size(); ++i)
+        if (engine::GameObject* slider = Find(cutSlides[i]))
+            slider->transform().SetPosition(slider->transform().position() + cutSlideBy[i]);
+    if (!cutEvent.empty()) EventManager::TriggerEvent(cutEvent);
 }
 
 // ---------------------------------------------------------------- blue padlocks
+
+namespace {
+// What the fourth padlock lets go of: the boards it knocks loose and the hooks that go.
+constexpr const char* kBoards[] = {"WoodLock1", "WoodLock2"};
+constexpr const char* kHooks[] = {"ZamokKruk", "ZamokKruk1", "ZamokKruk2", "ZamokKruk3"};
+}  // namespace
 
 lockAB1::lockAB1()
     : ClickItem({.reach = 4.f,
@@ -176,15 +224,21 @@ lockAB1::lockAB1()
                  .otherTool = "KeyBlue",
                  .noTool = {Show::Always, &Texts::Text62, PopupParent::PublishedCanvas}}) {}
 
+void lockAB1::Lookups(engine::LookupBinder& l) const {
+    ClickItem::Lookups(l);
+    for (const char* name : kBoards) l.Object(name);
+    for (const char* name : kHooks) l.Object(name);
+}
+
 void lockAB1::TakeObject() {
     if (State == 1) return;
     State = 1;
     const engine::Vec3 towardsPlayer = -PlayerForward() * kPush;
     item::KnockLoose(gameObject(), towardsPlayer, kKnockedVanish);
     if (++VariblesGlobal::BlueZamok < kPadlocks) return;
-    for (const char* board : {"WoodLock1", "WoodLock2"})
+    for (const char* board : kBoards)
         if (engine::GameObject* loose = Find(board)) item::KnockLoose(*loose, towardsPlayer, kKnockedVanish);
-    for (const char* hook : {"ZamokKruk", "ZamokKruk1", "ZamokKruk2", "ZamokKruk3"})
+    for (const char* hook : kHooks)
         if (engine::GameObject* gone = Find(hook)) DeactivateAndDestroy(gone);
 }
 

@@ -6,7 +6,9 @@
 // counting.
 #include "game/items/ItemBase.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -15,6 +17,7 @@ class meatbig : public ClickItem {
     OLDHOUSE_TYPE(meatbig)
 public:
     meatbig();
+    void Lookups(engine::LookupBinder& l) const override;
     void TakeObject() override;
 };
 
@@ -28,6 +31,7 @@ public:
         ClickItem::Fields(f);
         f("gm_wood", gm_wood);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void TakeObject() override;
 };
@@ -48,6 +52,7 @@ struct ScrewRow {
 // One screw of a set of four; the fourth undone lets its target go.
 class ScrewFixture : public ClickItem {
 public:
+    void Lookups(engine::LookupBinder& l) const override;
     void TakeObject() override;
 
 protected:
@@ -104,6 +109,7 @@ public:
         PlainClickItem::Fields(f);
         f("_Krishka", _Krishka)("_State", _State);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void TakeObject() override { _Action(); }
     void _Action();
 
@@ -111,51 +117,48 @@ private:
     engine::Routine FallOut();
 };
 
-// A red cable; what cutting it switches off depends on the chapter. The green
-// lamp "CodeDoorGreen" of the door a cut frees is dark until then.
+// A red cable. What cutting it switches off belongs to the chapter, so it is
+// set on the cable in the scene; a cable with nothing set is simply cut away.
+// The cut's steps run in this order: flags, message, sound, lamp, sliding
+// doors, event. game/chapters/README.md lists what each chapter's cables set.
 class CableFixture : public ClickItem {
 public:
-    engine::ObjectRef CodeDoorGreen;
-    std::string sceneName;
-    void Fields(engine::FieldBinder& f) override {
-        ClickItem::Fields(f);
-        f("CodeDoorGreen", CodeDoorGreen)("sceneName", sceneName);
-    }
+    engine::ObjectRef CodeDoorGreen;        // the green lamp of the door a cut frees
+    bool lampInScene = false;               // "CodeDoorGreen" is dark from the start...
+    bool cutLightsLamp = false;             // ...and this cut lights it
+    std::vector<std::string> cutSetsFlags;  // global flags the cut sets to 1 (see kCableFlags)
+    bool cutSaysCamerasOff = false;         // the "cameras are off" popup
+    std::string cutSound;                   // a sound template, or none
+    std::vector<std::string> cutSlides;     // objects that slide at the cut...
+    std::vector<engine::Vec3> cutSlideBy;   // ...each by its world offset
+    std::string cutEvent;                   // raised through the event registry, e.g. "SwitchOffAlarms"
+
+    void Fields(engine::FieldBinder& f) override;
+    std::optional<std::string> Validate() const override;
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void TakeObject() override;
 
 protected:
     explicit CableFixture(float removalDelay);
-    virtual bool LampInScene() const = 0;
-    virtual void Cut() = 0;
-    void LightLamp();
 
 private:
+    void Cut();
     float removalDelay_;
 };
 
+// Hidden for a second before it goes.
 class RedCabel : public CableFixture {
     OLDHOUSE_TYPE(RedCabel)
 public:
     RedCabel() : CableFixture(1.f) {}
-
-protected:
-    bool LampInScene() const override;
-    void Cut() override;
 };
 
+// Gone at once.
 class RedCabel2 : public CableFixture {
     OLDHOUSE_TYPE(RedCabel2)
 public:
-    // The New Year chapter's alarm zones go quiet when this cable is cut there.
-    // Their module sets the hook; until it does, the cut only says so.
-    static inline void (*SwitchOffAlarms)() = nullptr;
-
     RedCabel2() : CableFixture(0.f) {}
-
-protected:
-    bool LampInScene() const override;
-    void Cut() override;
 };
 
 // A blue padlock of chapter 1; the fourth one broken knocks the boards loose.
@@ -169,6 +172,7 @@ public:
         ClickItem::Fields(f);
         f("State", State);
     }
+    void Lookups(engine::LookupBinder& l) const override;
     void TakeObject() override;
 };
 

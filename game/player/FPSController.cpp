@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
+#include "game/core/ChapterSettings.h"
 #include "game/core/Constants.h"
 
 namespace game {
@@ -33,8 +34,8 @@ void FPSController::Start() {
         if (auto* marker = gameObject().GetComponentInChildren<FirstPersonCharacterCamera>(true))
             MainCamera = &marker->gameObject();
     if (!_AudioListener) _AudioListener = gameObject().GetComponentInChildren<engine::AudioListener>(true);
-    // The toilet chapter's trigger volumes look for the camera, not the body.
-    if (world().activeSceneName() == "Toilet")
+    // Some chapters' trigger volumes (the toilet chapter's) look for the camera, not the body.
+    if (ChapterSettings::Of(world()).cameraTaggedPlayer)
         if (engine::GameObject* camera = MainCamera.Get()) camera->SetTag("Player");
 }
 

@@ -46,6 +46,8 @@ public:
     std::string PlayerState = "norm";  // a PlayerStateConstants value
     bool _EnemySeeYou = false;         // set and cleared by the bots
     void Fields(engine::FieldBinder& f) override;
+    // Its parts and the spawn marker are found by type, never by name.
+    void Lookups(engine::LookupBinder&) const override {}
 
     void Awake() override;
     void Start() override;

@@ -32,8 +32,13 @@ class Chapter {
 public:
     explicit Chapter(uint64_t seed = 1) : h(Options(seed)) {}
 
-    // Loads the scene under that name, with more objects, and runs its first frame.
-    void Start(const std::string& scene, const std::string& extraObjects = "") {
+    // Loads the scene under that name, with more objects and the chapter's
+    // settings (ChapterSettings fields; none: the defaults), and runs its first frame.
+    void Start(const std::string& scene, const std::string& extraObjects = "", const std::string& settings = "") {
+        std::string extra = extraObjects;
+        if (!settings.empty())
+            extra += std::string(extra.empty() ? "" : ",") +
+                     R"({"name": "Chapter", "components": [{"type": "ChapterSettings", )" + settings + "}]}";
         const std::string json = R"({"objects": [
             {"name": "Canvas", "components": [{"type": "Canvas"}]},
             {"name": "FirstPersonCharacter", "tag": "MainCamera", "components": [{"type": "Camera", "far": 1000}]},
@@ -41,7 +46,7 @@ public:
             {"name": "textcode", "components": [{"type": "TextMesh"}]},
             {"name": "Loader", "components": [{"type": "GameLoad", "_Canvas": "Canvas",
                                                "_FirstPersonCharacter": "FirstPersonCharacter"}]})" +
-                                 (extraObjects.empty() ? "" : "," + extraObjects) + "]}";
+                                 (extra.empty() ? "" : "," + extra) + "]}";
         auto error = h.LoadSceneJson(json, scene);
         ASSERT_FALSE(error) << *error;
         h.Step();
@@ -207,8 +212,10 @@ TEST_F(GameLoadTest, SpeedKickKeepsTheLastHardOrEasyValueUntilTheProcessEnds) {
 
 // ---------------------------------------------------------------- per-scene settings
 
+// Each chapter's settings as its scene gives them, and what they do at the start.
 struct SceneCase {
     const char* scene;
+    const char* settings;
     float farClip;
     const char* panelBlock;  // "kept", "gone at once" or "shown for a second"
     int playerHide;
@@ -220,7 +227,7 @@ class SceneSettings : public GameLoadTest, public ::testing::WithParamInterface<
 TEST_P(SceneSettings, SetTheViewDistanceAndTheIntroBlocker) {
     const SceneCase& c = GetParam();
     Chapter chapter;
-    chapter.Start(c.scene, R"({"name": "PanelBlock", "active": false})");
+    chapter.Start(c.scene, R"({"name": "PanelBlock", "active": false})", c.settings);
     EXPECT_FLOAT_EQ(chapter.farClip(), c.farClip);
     EXPECT_EQ(VariblesGlobal::PlayerHide, c.playerHide);
     const std::string fate = c.panelBlock;
@@ -240,19 +247,27 @@ TEST_P(SceneSettings, SetTheViewDistanceAndTheIntroBlocker) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneSettings,
-                         ::testing::Values(SceneCase{"game0", 30.f, "kept", 0}, SceneCase{"game", 30.f, "gone at once", 0},
-                                           SceneCase{"game2", 50.f, "kept", 0}, SceneCase{"game3", 30.f, "kept", 0},
-                                           SceneCase{"halloween", 50.f, "kept", 0}, SceneCase{"newyear", 50.f, "kept", 1},
-                                           SceneCase{"gameSquid", 70.f, "shown for a second", 0},
-                                           SceneCase{"RainBowGame", 50.f, "shown for a second", 0},
-                                           SceneCase{"Toilet", 1000.f, "shown for a second", 0}),
+                         ::testing::Values(
+                             SceneCase{"game0", R"("farClipPlane": 30, "introBlocker": "kept")", 30.f, "kept", 0},
+                             SceneCase{"game", R"("farClipPlane": 30, "introBlocker": "removedAtOnce")", 30.f,
+                                       "gone at once", 0},
+                             SceneCase{"game2", R"("farClipPlane": 50, "introBlocker": "kept")", 50.f, "kept", 0},
+                             SceneCase{"game3", R"("farClipPlane": 30, "introBlocker": "kept")", 30.f, "kept", 0},
+                             SceneCase{"halloween", R"("farClipPlane": 50, "introBlocker": "kept")", 50.f, "kept", 0},
+                             SceneCase{"newyear", R"("farClipPlane": 50, "introBlocker": "kept", "playerHiddenAtStart": true)",
+                                       50.f, "kept", 1},
+                             SceneCase{"gameSquid", R"("farClipPlane": 70)", 70.f, "shown for a second", 0},
+                             SceneCase{"RainBowGame", R"("farClipPlane": 50)", 50.f, "shown for a second", 0},
+                             // No settings at all: the defaults.
+                             SceneCase{"Toilet", "", 1000.f, "shown for a second", 0}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 TEST_F(GameLoadTest, ChapterTwoDropsTheIntroTrapAfterTheDoorEscapeAndNotesTheMeat) {
     for (int final1 : {0, 1}) {
         VariblesGlobal::game1_Final = final1;
         Chapter chapter;
-        chapter.Start("game2", R"({"name": "TrapfbxPromo"}, {"name": "gm_meat", "position": [3, 0.2, -4]})");
+        chapter.Start("game2", R"({"name": "TrapfbxPromo"}, {"name": "gm_meat", "position": [3, 0.2, -4]})",
+                      R"("removedIfGame1Final": ["TrapfbxPromo"], "meatObject": "gm_meat")");
         EXPECT_EQ(chapter.h.FindAny("TrapfbxPromo") == nullptr, final1 == 1) << "game1_Final " << final1;
         EXPECT_EQ(VariblesGlobal::game2_meatCoor, Vec3(3.f, 0.2f, -4.f));
     }
@@ -264,11 +279,14 @@ TEST_F(GameLoadTest, ChapterThreeRemovesExactlyOneCellDoorPairEachAboutAThirdOfT
     std::string extra;
     for (const auto& pair : doors)
         for (const char* door : pair) extra += std::string(extra.empty() ? "" : ",") + R"({"name": ")" + door + "\"}";
+    std::string pairs;
+    for (const auto& pair : doors)
+        for (const char* door : pair) pairs += std::string(pairs.empty() ? "" : ", ") + "\"" + door + "\"";
     Chapter chapter;
     std::array<int, 3> removed{};
     const int starts = 300;
     for (int start = 0; start < starts; ++start) {
-        chapter.Start("game3", extra);
+        chapter.Start("game3", extra, R"("cellDoorPairs": [)" + pairs + "]");
         int pairsGone = 0;
         for (int p = 0; p < 3; ++p) {
             const bool a = chapter.h.FindAny(doors[p][0]) == nullptr, b = chapter.h.FindAny(doors[p][1]) == nullptr;
@@ -281,6 +299,28 @@ TEST_F(GameLoadTest, ChapterThreeRemovesExactlyOneCellDoorPairEachAboutAThirdOfT
         ASSERT_EQ(pairsGone, 1) << "start " << start;
     }
     for (int count : removed) EXPECT_NEAR(count, starts / 3, 25);
+}
+
+TEST_F(GameLoadTest, SettingsTheBootstrapCannotCarryOutAreRefusedAtLoad) {
+    const struct {
+        const char* settings;
+        const char* message;
+    } cases[] = {
+        {R"("introBlocker": "hidden")", "field \"introBlocker\": expected \"shownForASecond\", \"removedAtOnce\" or \"kept\", got \"hidden\""},
+        {R"("cellDoorPairs": ["DoorTurma11", "DoorTurma21", "DoorTurma12"])", "two by two, got 3 names"},
+        {R"("farClipPlane": -5)", "field \"farClipPlane\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        engine::Harness h;
+        auto error = h.LoadSceneJson(
+            std::string(R"({"objects": [{"name": "Chapter", "components": [{"type": "ChapterSettings", )") + c.settings +
+                "}]}]}",
+            "game");
+        ASSERT_TRUE(error);
+        EXPECT_NE(error->find(c.message), std::string::npos) << *error;
+        EXPECT_NE(error->find("Chapter"), std::string::npos) << "names the object: " << *error;
+    }
 }
 
 TEST_F(GameLoadTest, ItemsMoveToOneOfTheirTaggedSpots) {
@@ -331,14 +371,15 @@ TEST_F(GameLoadTest, GhostModeOffersTheAdTwiceAndOtherModesNever) {
 
 TEST_F(GameLoadTest, TheChapterTwoDogBarksTwicePerCycleUntilItSleeps) {
     struct Case {
-        const char* scene;
+        const char* settings;
         int dogSleep;
         size_t barks;  // in 110 s: two full cycles and the start of a third
     };
-    for (const Case& c : {Case{"game2", 0, 4}, Case{"game2", 1, 0}, Case{"game", 0, 0}}) {
-        SCOPED_TRACE(std::string(c.scene) + " sleep " + std::to_string(c.dogSleep));
+    for (const Case& c : {Case{R"("dogBarks": true)", 0, 4}, Case{R"("dogBarks": true)", 1, 0},
+                          Case{R"("dogBarks": false)", 0, 0}, Case{"", 0, 0}}) {
+        SCOPED_TRACE(std::string(c.settings) + " sleep " + std::to_string(c.dogSleep));
         Chapter chapter;
-        chapter.Start(c.scene, R"({"name": "DogGrandPa", "position": [5, 0, 6]})");
+        chapter.Start("game2", R"({"name": "DogGrandPa", "position": [5, 0, 6]})", c.settings);
         VariblesGlobal::DogSleep = c.dogSleep;
         chapter.h.StepSeconds(110.0);
         const auto barks = chapter.Created("sound/soundDogVoice");
@@ -353,7 +394,7 @@ TEST_F(GameLoadTest, TheChapterTwoDogBarksTwicePerCycleUntilItSleeps) {
 
 TEST_F(GameLoadTest, TheDogFallingAsleepMidCycleStopsTheSecondBark) {
     Chapter chapter;
-    chapter.Start("game2", R"({"name": "DogGrandPa"})");
+    chapter.Start("game2", R"({"name": "DogGrandPa"})", R"("dogBarks": true)");
     chapter.h.StepSeconds(20.0);
     ASSERT_EQ(chapter.Created("sound/soundDogVoice").size(), 1u);
     VariblesGlobal::DogSleep = 1;

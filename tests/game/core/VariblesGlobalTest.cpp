@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -117,6 +119,59 @@ TEST_F(VariblesGlobalTest, FieldsBindsEachFieldUnderItsOwnName) {
 
     // A repeated name would make a dump ambiguous and a tool write the wrong field.
     EXPECT_EQ(visitor.addresses.size(), visitor.names.size());
+}
+
+// The fields a chapter start puts back, as the run's rules list them; every
+// other field carries over from chapter to chapter or lives as long as the process.
+TEST_F(VariblesGlobalTest, RunScopeIsExactlyWhatAChapterStartResets) {
+    const std::set<std::string> expected = {
+        "_SkipPromo", "tCanvasBlood", "tCanvasUpDown", "CODEnumberGenerateOpen", "Camera01", "Camera02",
+        "PlayerHide", "SelectObject", "SelectObjectOld", "Death", "Ammo", "BankaEnergy", "EnergySpeed",
+        "game2_OpenDoor", "game2_PosGrandPA", "Wrench", "Wrench2", "Wrench3", "Wrench4", "BlueZamok",
+        "carKoleso", "carBenzin", "carKluch", "game2_Gvozdi", "PauseGame", "DogSleep", "NewYearFireWorks",
+        "NewYearFireWorksSetup", "colPitards", "NewYearColsPresent", "_PlayerDeath", "TimeGamePlay", "_TrapCols"};
+    std::set<std::string> run;
+#define COLLECT_RUN(scope, type, name, initial) \
+    if (std::string_view(#scope) == "Run") run.insert(#name);
+    VARIBLES_GLOBAL_FIELDS(COLLECT_RUN)
+#undef COLLECT_RUN
+    EXPECT_EQ(run, expected);
+}
+
+TEST_F(VariblesGlobalTest, ResetRunRestoresRunFieldsAndKeepsTheRest) {
+    // Run fields of every kind, away from their initial values.
+    VG::Death = 4;
+    VG::SelectObject = VG::SelectObjectOld = "Axe";
+    VG::CODEnumberGenerateOpen = "OPEN";
+    VG::EnergySpeed = 2.5f;
+    VG::PauseGame = VG::_PlayerDeath = true;
+    VG::TimeGamePlay = 80.f;
+    // What carries over.
+    VG::Money = 9;
+    VG::_Lifes = 99990;
+    VG::SpeedKick = 750.f;
+    VG::game1_OpenDoor = 1;
+    VG::game2_meatCoor = engine::Vec3(1.f, 2.f, 3.f);
+    VG::CODEnumber = "12";
+    VG::infoboxText = "said";
+
+    VG::ResetRun();
+
+    EXPECT_EQ(VG::Death, 0);
+    EXPECT_EQ(VG::SelectObject, "");
+    EXPECT_EQ(VG::SelectObjectOld, "");
+    EXPECT_EQ(VG::CODEnumberGenerateOpen, "CLOSE");
+    EXPECT_FLOAT_EQ(VG::EnergySpeed, 0.f);
+    EXPECT_FALSE(VG::PauseGame);
+    EXPECT_FALSE(VG::_PlayerDeath);
+    EXPECT_FLOAT_EQ(VG::TimeGamePlay, 0.f);
+    EXPECT_EQ(VG::Money, 9);
+    EXPECT_EQ(VG::_Lifes, 99990);
+    EXPECT_FLOAT_EQ(VG::SpeedKick, 750.f);
+    EXPECT_EQ(VG::game1_OpenDoor, 1);
+    EXPECT_EQ(VG::game2_meatCoor, engine::Vec3(1.f, 2.f, 3.f));
+    EXPECT_EQ(VG::CODEnumber, "12");
+    EXPECT_EQ(VG::infoboxText, "said");
 }
 
 TEST(GameModeNameTest, MapsTheModePanelNumbering) {

@@ -14,6 +14,10 @@
 namespace game::testing {
 namespace {
 
+// The prologue's route: "WoodPosGranny" first, then the "SpawnGrandMa" spots.
+constexpr const char* kPrologueRoute =
+    R"({"name":"Route","components":[{"type":"GrandmotherRoute","firstTarget":"WoodPosGranny","spawnPoints":true}]},)";
+
 struct BulletCase {
     const char* what;
     const char* held;
@@ -114,7 +118,7 @@ TEST_P(GrandmaStuck, PicksANewPointAfterSixSeconds) {
     o.grandma = c.grandma;
     o.name = c.name;
     o.scene = "game0";
-    o.extra = R"({"name":"WoodPosGranny","position":[10,0,0]},
+    o.extra = std::string(kPrologueRoute) + R"({"name":"WoodPosGranny","position":[10,0,0]},
                  {"name":"SpotA","tag":"SpawnGrandMa","position":[-8,0,4]},
                  {"name":"SpotB","tag":"SpawnGrandMa","position":[-8,0,-4]},)";
     GrandmaStage s(o);
@@ -162,7 +166,7 @@ TEST(GrandmaPatrol, SearchesASinglePointAgainAndAgainAndWalksPastAGhostModePlaye
     o.scene = "game0";
     o.navMesh = true;
     o.player = {2.f, kPlayerCentre, 3.f};
-    o.extra = R"({"name":"WoodPosGranny","position":[0.5,0,0]},
+    o.extra = std::string(kPrologueRoute) + R"({"name":"WoodPosGranny","position":[0.5,0,0]},
                  {"name":"OnlySpot","tag":"SpawnGrandMa","position":[3,0,6]},)";
     GrandmaStage s(o);
     VariblesGlobal::GameMode = 0;

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/EventManager.h"
 #include "game/core/ObjectDesk.h"
 #include "game/items/CountedItems.h"
 #include "game/items/Dinamit.h"
@@ -317,20 +318,22 @@ TEST_F(Pickups, DruggingTheMeatSendsThePillsBackToTheDropAnchorAndLeavesTheMeat)
 // ---------------------------------------------------------------- the dynamite
 
 int gatesBlown = 0;
+void CountGateBlown() { ++gatesBlown; }
 
+// The chapter 3 escape is a listener to "BlowUpGate"; here a counter stands in for it.
 class Dynamite : public ItemTest {
 protected:
     void SetUp() override {
         ItemTest::SetUp();
         gatesBlown = 0;
-        Dinamit::BlowUpGate = [](Dinamit&) { ++gatesBlown; };
     }
-    void TearDown() override {
-        Dinamit::BlowUpGate = nullptr;
-        ItemTest::TearDown();
+    void LoadWithFenceAt(float z) {
+        Load(R"({"name": "Events", "components": [{"type": "EventManager"}]},
+                {"name": "Zabor1", "position": [0, 0, )" +
+             std::to_string(z) + "]}," + Item("gm_dinamit", "Dinamit", 2.f));
+        h().Find("Events")->GetComponent<EventManager>()->_Initialization();
+        EventManager::Subscribe(GameEvents::BlowUpGate, &CountGateBlown);
     }
-    void LoadWithFenceAt(float z) { Load(R"({"name": "Zabor1", "position": [0, 0, )" + std::to_string(z) + "]}," +
-                                        Item("gm_dinamit", "Dinamit", 2.f)); }
 };
 
 TEST_F(Dynamite, LitFarFromTheFenceItSaysSoOnceAndTheNextClickClearsTheMessage) {

@@ -2,6 +2,7 @@
 // the covers and doors they hold, red cables per chapter, blue padlocks, the
 // big meat and the board.
 #include "engine/physics/Rigidbody.h"
+#include "game/core/EventManager.h"
 #include "game/items/HandItems.h"
 #include "game/items/ToolFixtures.h"
 #include "tests/game/items/ItemTestScene.h"
@@ -147,10 +148,13 @@ TEST_F(ToolFixtures, ACoverOfFallingScrewsFallsWhenTheFourthComesOut) {
 // ---------------------------------------------------------------- red cables
 
 int alarmsOff = 0;
+void CountAlarmsOff() { ++alarmsOff; }
 
+// Each chapter's cables, with the settings its scene gives them.
 struct CableCase {
     const char* type;
     const char* scene;
+    const char* settings;  // the cable's fields
     bool lampDarkAtStart, lampLitAfterCut;
     int camera01, camera02, game1Open, game2Open;
     bool resetSound, cellsOpen, alarms;
@@ -163,22 +167,21 @@ protected:
     void SetUp() override {
         ToolFixtures::SetUp();
         alarmsOff = 0;
-        RedCabel2::SwitchOffAlarms = [] { ++alarmsOff; };
-    }
-    void TearDown() override {
-        RedCabel2::SwitchOffAlarms = nullptr;
-        ToolFixtures::TearDown();
     }
 };
 
 TEST_P(Cables, CuttingACableDoesWhatItDoesInItsChapterAndRemovesIt) {
     const CableCase& c = GetParam();
-    Load(R"({"name": "CodeDoorGreen"},
+    Load(R"({"name": "Events", "components": [{"type": "EventManager"}]},
+            {"name": "CodeDoorGreen"},
             {"name": "DoorTurma22yy11", "position": [5, 0, 0]},
             {"name": "DoorTurma22yy12", "position": [6, 0, 0]},
             {"name": "DoorTurma22yy13", "position": [7, 0, 0]},)" +
-             Item("Cable", c.type, 2.f),
+             Item("Cable", c.type, 2.f, c.settings),
          c.scene);
+    // The New Year alarms listen for the cut; a counter stands in for them.
+    h().Find("Events")->GetComponent<EventManager>()->_Initialization();
+    EventManager::Subscribe(GameEvents::SwitchOffAlarms, &CountAlarmsOff);
     EXPECT_EQ(Active("CodeDoorGreen"), !c.lampDarkAtStart);
 
     VariblesGlobal::SelectObject = "Kusachki";
@@ -211,14 +214,46 @@ TEST_P(Cables, CuttingACableDoesWhatItDoesInItsChapterAndRemovesIt) {
 INSTANTIATE_TEST_SUITE_P(
     Chapters, Cables,
     ::testing::Values(
-        // type, scene, lamp dark, lamp lit, cam1, cam2, open1, open2, sound, cells, alarms, lingers
-        CableCase{"RedCabel", "game", false, false, 1, 0, 0, 0, false, false, false, true},
-        CableCase{"RedCabel", "game2", true, true, 0, 0, 0, 1, true, false, false, true},
-        CableCase{"RedCabel2", "game", true, true, 0, 1, 1, 0, false, false, false, false},
-        CableCase{"RedCabel2", "game2", true, false, 0, 0, 0, 0, false, false, false, false},
-        CableCase{"RedCabel2", "game3", false, false, 0, 0, 0, 0, false, true, false, false},
-        CableCase{"RedCabel2", "newyear", false, false, 0, 0, 0, 0, true, false, true, false}),
+        // type, scene, settings,
+        //   lamp dark, lamp lit, cam1, cam2, open1, open2, sound, cells, alarms, lingers
+        CableCase{"RedCabel", "game", R"("cutSetsFlags": ["Camera01"])",
+                  false, false, 1, 0, 0, 0, false, false, false, true},
+        CableCase{"RedCabel", "game2", R"("lampInScene": true, "cutLightsLamp": true, "cutSetsFlags": ["game2_OpenDoor"],
+                                          "cutSound": "sound/SoundElectricalReset")",
+                  true, true, 0, 0, 0, 1, true, false, false, true},
+        CableCase{"RedCabel2", "game", R"("lampInScene": true, "cutLightsLamp": true,
+                                          "cutSetsFlags": ["Camera02", "game1_OpenDoor"])",
+                  true, true, 0, 1, 1, 0, false, false, false, false},
+        CableCase{"RedCabel2", "game2", R"("lampInScene": true)",
+                  true, false, 0, 0, 0, 0, false, false, false, false},
+        CableCase{"RedCabel2", "game3", R"("cutSlides": ["DoorTurma22yy12", "DoorTurma22yy13", "DoorTurma22yy11"],
+                                           "cutSlideBy": [[0, 0, 1.4], [0, 0, 1.4], [0, 0, -1.4]])",
+                  false, false, 0, 0, 0, 0, false, true, false, false},
+        CableCase{"RedCabel2", "newyear", R"("cutSaysCamerasOff": true, "cutSound": "sound/SoundElectricalReset",
+                                             "cutEvent": "SwitchOffAlarms")",
+                  false, false, 0, 0, 0, 0, true, false, true, false},
+        // A chapter that sets nothing: the cable is just cut away.
+        CableCase{"RedCabel", "other", "", false, false, 0, 0, 0, 0, false, false, false, true},
+        CableCase{"RedCabel2", "other", "", false, false, 0, 0, 0, 0, false, false, false, false}),
     [](const auto& info) { return std::string(info.param.type) + "_" + info.param.scene; });
+
+TEST_F(ToolFixtures, ACableWithSettingsItCannotCarryOutIsRefusedAtLoad) {
+    const struct {
+        const char* settings;
+        const char* message;
+    } cases[] = {
+        {R"("cutSetsFlags": ["Camera03"])", "no flag \"Camera03\" (a cable can set Camera01, Camera02, game1_OpenDoor"},
+        {R"("cutSlides": ["DoorA", "DoorB"], "cutSlideBy": [[0, 0, 1]])", "one offset per object, got 2 objects and 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        NewRoom();
+        auto error = h().LoadSceneJson(R"({"objects": [)" + Item("Cable", "RedCabel2", 2.f, c.settings) + "]}", "game");
+        ASSERT_TRUE(error);
+        EXPECT_NE(error->find(c.message), std::string::npos) << *error;
+        EXPECT_NE(error->find("Cable"), std::string::npos) << "names the object: " << *error;
+    }
+}
 
 // ---------------------------------------------------------------- blue padlocks
 

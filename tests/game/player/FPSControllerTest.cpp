@@ -33,13 +33,24 @@ TEST(FPSControllerState, TheRigPublishesItsPlayerAndFindsItsCameraHandAndListene
     EXPECT_EQ(FPSController::instance.Get(), nullptr) << "a scene's end takes its player with it";
 }
 
-TEST(FPSControllerState, InTheToiletChapterTheCameraIsTaggedPlayer) {
-    engine::Harness h;
-    ASSERT_FALSE(h.LoadSceneJson(R"({"objects": [{"template": "FPSController", "position": [0, 1, 0]}]})", "Toilet"));
-    h.Step();
-    ASSERT_NE(FPSController::instance.Get(), nullptr);
-    EXPECT_EQ(h.Find("FirstPersonCharacter")->tag(), "Player");
-    EXPECT_EQ(h.Find("FPSController")->tag(), "Player");
+// The toilet chapter sets cameraTaggedPlayer; the other chapters leave the camera's tag alone.
+TEST(FPSControllerState, TheChapterSettingTagsTheCameraPlayer) {
+    const struct {
+        const char* settings;  // the scene's ChapterSettings fields, or no settings at all
+        bool tagged;
+    } cases[] = {{R"("cameraTaggedPlayer": true)", true}, {R"("cameraTaggedPlayer": false)", false}, {nullptr, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings ? c.settings : "no settings");
+        engine::Harness h;
+        std::string objects = R"({"template": "FPSController", "position": [0, 1, 0]})";
+        if (c.settings)
+            objects += std::string(R"(, {"name": "Chapter", "components": [{"type": "ChapterSettings", )") + c.settings + "}]}";
+        ASSERT_FALSE(h.LoadSceneJson(R"({"objects": [)" + objects + "]}", "Toilet"));
+        h.Step();
+        ASSERT_NE(FPSController::instance.Get(), nullptr);
+        EXPECT_EQ(h.Find("FirstPersonCharacter")->tag() == "Player", c.tagged);
+        EXPECT_EQ(h.Find("FPSController")->tag(), "Player");
+    }
 }
 
 // Wherever the player was and whatever stands on the spawn marker, the body
