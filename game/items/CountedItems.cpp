@@ -1,9 +1,8 @@
 #include "game/items/CountedItems.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Operations.h"
-#include "engine/core/TypeRegistration.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/items/ItemRegistration.h"
 #include "game/text/VariblesGlobalText.h"
 
 namespace game {

@@ -4,11 +4,12 @@
 #include "engine/core/Operations.h"
 #include "engine/core/TypeRegistration.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/items/ItemRegistration.h"
 #include "game/text/VariblesGlobalText.h"
 
 namespace game {
 
-Dinamit::Dinamit() : HandItem({.selectName = "Dinamit", .release = Release::AnyTime}) {}
+Dinamit::Dinamit() : HandItem(ItemRowOf("Dinamit")) {}
 
 void Dinamit::Start() {
     HandItem::Start();

@@ -111,11 +111,3 @@ void EnsureHudButton(const engine::Behaviour& self, std::string_view templatePat
 
 }  // namespace item
 }  // namespace game
-
-// Registers a clickable item and offers its action and the press-and-release
-// shortcut to data (buttons, animation events). Use in the .cpp, with
-// engine/core/TypeRegistration.h and engine/core/Operations.h included.
-#define OLDHOUSE_CLICK_ITEM(T)        \
-    OLDHOUSE_REGISTER(T)              \
-    OLDHOUSE_OPERATION(T, TakeObject) \
-    OLDHOUSE_OPERATION(T, _ClickAction)

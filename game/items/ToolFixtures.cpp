@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistration.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/items/HandItems.h"
+#include "game/items/ItemRegistration.h"
 #include "game/text/VariblesGlobalText.h"
 
 namespace game {

@@ -135,9 +135,9 @@ TEST_F(HandController, EnergyDrinkSpeedsUpUntilItsTimeRunsOut) {
 
 TEST_F(HandController, ItemsStartHiddenAndAnEmptyHandShowsNothing) {
     Load(WorldItemJson("gm_KeyRed"));
-    for (const HeldItem& item : HandItems())
-        if (!item.heldModel.empty()) {
-            EXPECT_FALSE(Shown(item.heldModel)) << item.heldModel;
+    for (const ItemRow& row : ItemRows())
+        if (!row.held.heldModel.empty()) {
+            EXPECT_FALSE(Shown(row.held.heldModel)) << row.held.heldModel;
         }
     for (const char* icon : {"IcoShoot", "IcoDropDown", "IcoBullet", "IcoAim", "FPSHand2"})
         EXPECT_FALSE(Shown(icon)) << icon;
