@@ -23,6 +23,11 @@ public:
         Clickable::Fields(f);
         if (row_.pickUp.guard) f("ClickUI", ClickUI);
     }
+    void Lookups(engine::LookupBinder& l) const override {
+        Clickable::Lookups(l);
+        if (row_.pickUp.actionSound) l.Sound("Sound/SoundAction");
+        item::DeclareSay(l, row_.pickUp.message);
+    }
     void TakeObject() override;
 
 protected:

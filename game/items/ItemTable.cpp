@@ -22,9 +22,9 @@ Message IfNoPopup(const std::string& text) { return {Show::IfNoPopup, &text}; }
 Message Always(const std::string& text) { return {Show::Always, &text}; }
 
 // Built on first use, so the types registered from it at start-up find it ready.
-const ItemRow (&Rows())[kItemCount] {
+std::span<const ItemRow> Rows() {
     // clang-format off
-    static const ItemRow rows[kItemCount] = {
+    static const ItemRow rows[] = {
         // held: model, pose, world item, drop offset, put back, extra, withdrawn, by
         {.selectName = "Axe", .type = "Axe",
          .pickUp = {.actionSound = true, .ignoreWhileHeld = true, .slot = HandSlot::Axe},
@@ -128,7 +128,7 @@ const ItemRow (&Rows())[kItemCount] {
 
 }  // namespace
 
-const ItemRow (&ItemRows())[kItemCount] { return Rows(); }
+std::span<const ItemRow> ItemRows() { return Rows(); }
 
 const ItemRow* FindItemRow(std::string_view selectName) {
     if (selectName.empty()) return nullptr;
@@ -143,6 +143,6 @@ const ItemRow& ItemRowOf(std::string_view selectName) {
     std::abort();
 }
 
-size_t RowIndex(const ItemRow& row) { return static_cast<size_t>(&row - Rows()); }
+size_t RowIndex(const ItemRow& row) { return static_cast<size_t>(&row - Rows().data()); }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace game {
@@ -98,10 +99,8 @@ struct ItemRow {
     HeldRow held;
 };
 
-inline constexpr size_t kItemCount = 31;
-
 // The table, in the order of the selection names.
-const ItemRow (&ItemRows())[kItemCount];
+std::span<const ItemRow> ItemRows();
 // The row of a selection name (exact, case-sensitive), or null.
 const ItemRow* FindItemRow(std::string_view selectName);
 // The row of a name the code knows is there (a class of its own asks for its row).

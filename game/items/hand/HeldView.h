@@ -7,9 +7,9 @@
 #include "game/items/ItemTable.h"
 #include "game/items/hand/NameWatch.h"
 
-#include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -25,7 +25,8 @@ namespace game::hand {
 
 class HeldView {
 public:
-    explicit HeldView(MeHuman& hand) : hand_(hand) {}
+    explicit HeldView(MeHuman& hand)
+        : hand_(hand), heldModels_(ItemRows().size()), worldItems_(ItemRows().size()) {}
 
     // A scene object the hand needs; noted as missing when the scene has none.
     using Need = std::function<engine::GameObject*(std::string_view)>;
@@ -51,8 +52,9 @@ private:
     engine::Vec3 DropAnchor() const;
 
     MeHuman& hand_;
-    std::array<engine::ObjectRef, kItemCount> heldModels_;
-    std::array<engine::ObjectRef, kItemCount> worldItems_;  // the named ones
+    // By row.
+    std::vector<engine::ObjectRef> heldModels_;
+    std::vector<engine::ObjectRef> worldItems_;  // the named ones
     engine::Ref<engine::Text> bulletCount_;   // "IcoBulletText"
     engine::Ref<engine::TextMesh> codeText_;  // "FPS_textcode" on the held code tablet
     // The names the held row asks for every frame, watched instead of searched for.
