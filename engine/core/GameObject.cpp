@@ -18,6 +18,11 @@ void GameObject::OnParentChanged() {
     if (placed_) world_.RefreshActive(*this);
 }
 
+void GameObject::SetName(std::string name) {
+    name_ = std::move(name);
+    ++world_.findableEpoch_;
+}
+
 std::string GameObject::Path() const {
     std::string path = name_;
     for (const Transform* t = transform_.parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;

@@ -7,6 +7,7 @@
 // Data files then name it ("type": "Rotator"). A type may declare
 //   static constexpr int kExecutionOrder = -100;
 // to run its hooks (Awake, Start, Update, ...) before types of a higher order.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,17 +26,23 @@ struct TypeInfo {
     bool ticksUpdate = false;
     bool ticksFixedUpdate = false;
     bool ticksLateUpdate = false;
-    std::unique_ptr<Component> (*create)() = nullptr;
+    std::function<std::unique_ptr<Component>()> create;
 };
 
 class TypeRegistry {
 public:
     template <class T>
     static const TypeInfo& Register(const char* name);
+    // One class under a data name of its own, made by a factory that is told the
+    // name's TypeInfo (a class serving many names from rows of data, say).
+    template <class T>
+    static const TypeInfo& Register(std::string name, std::function<std::unique_ptr<T>(const TypeInfo&)> factory);
     static const TypeInfo* Find(std::string_view name);
     static std::vector<const TypeInfo*> All();
 
 private:
+    template <class T>
+    static TypeInfo Describe(std::string name);
     static const TypeInfo& Add(TypeInfo info);
 };
 

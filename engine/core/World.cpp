@@ -221,6 +221,7 @@ void World::CollectTree(GameObject& root, std::vector<GameObject*>& out) {
 void World::Place(const std::vector<GameObject*>& roots) {
     std::vector<GameObject*> placed;
     for (GameObject* root : roots) CollectTree(*root, placed);
+    ++findableEpoch_;
     for (GameObject* go : placed) {
         go->placed_ = true;
         objects_.push_back(go);
@@ -245,6 +246,7 @@ void World::RefreshActive(GameObject& object) {
         const bool now = go->placed_ && go->activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
         if (now == go->activeInHierarchy_) continue;
         go->activeInHierarchy_ = now;
+        if (now) ++findableEpoch_;
         for (auto& c : go->components_) changed.push_back(c.get());
     }
     std::vector<Component*> mine(changed.begin() + static_cast<std::ptrdiff_t>(base), changed.end());

@@ -112,6 +112,10 @@ public:
     T* FindObjectOfType() const;
     template <class T>
     std::vector<T*> FindObjectsOfType() const;
+    // Grows whenever an object may have become findable by name: placed, switched
+    // on (itself or through a parent) or renamed. A caller that found nothing may
+    // skip looking again for as long as it stays the same.
+    uint64_t findableEpoch() const { return findableEpoch_; }
 
     // Routines.
     RoutineId StartRoutine(Behaviour& owner, Routine routine);
@@ -186,6 +190,7 @@ private:
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
 
     uint64_t nextSerial_ = 1;
+    uint64_t findableEpoch_ = 0;
     std::vector<Behaviour*> startQueue_;
     TickList fixedUpdates_, updates_, lateUpdates_;
 

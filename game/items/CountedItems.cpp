@@ -1,21 +1,23 @@
 #include "game/items/CountedItems.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Operations.h"
-#include "engine/core/TypeRegistration.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/items/ItemRegistration.h"
 #include "game/text/VariblesGlobalText.h"
 
 namespace game {
+namespace {
+constexpr std::string_view kBulletsSound = "Sound/soundtakebullets";
+}
 
 void AmmoSMG::TakeObject() {
     if (VariblesGlobal::Ammo2 >= kFullMagazine) return;
     VariblesGlobal::Ammo2 = kFullMagazine;
-    item::PlaySound(*this, "Sound/soundtakebullets");
+    item::PlaySound(*this, kBulletsSound);
 }
 
 void Battery::TakeObject() {
-    item::PlaySound(*this, "Sound/soundtakebullets");
+    item::PlaySound(*this, kBulletsSound);
     ++VariblesGlobal::Ammo;
     item::ShowCount(*this, "IcoBulletText", VariblesGlobal::Ammo);
     ShowInfobox(*this, VariblesGlobalText::Text2);
@@ -44,6 +46,45 @@ void PitardaB::TakeObject() {
     item::EnsureHudButton(*this, "UI/IcoPetard", "IcoPetard");
     item::PlaySound(*this, "Sound/SoundAction");
     item::HideThenDestroy(*this, gameObject(), 1.f);
+}
+
+// ---------------------------------------------------------------- what they look up
+
+namespace {
+// A HUD counter and button: the label may be missing, the button is made when it is.
+void DeclareHudButton(engine::LookupBinder& l, std::string_view label, std::string_view button,
+                      std::string_view templatePath) {
+    l.Optional().Object(label).Optional().Object(button).Template(templatePath).Optional().Object("Canvas");
+}
+}  // namespace
+
+void AmmoSMG::Lookups(engine::LookupBinder& l) const {
+    ClickItem::Lookups(l);
+    l.Sound(kBulletsSound);
+}
+
+void Battery::Lookups(engine::LookupBinder& l) const {
+    ClickItem::Lookups(l);
+    l.Sound(kBulletsSound).Optional().Object("IcoBulletText");
+    DeclareInfobox(l);
+}
+
+void BankaEnergy::Lookups(engine::LookupBinder& l) const {
+    ClickItem::Lookups(l);
+    DeclareHudButton(l, "TextBankaEnergy", "IcoBankaEnergy", "UI/IcoBankaEnergy");
+    DeclareInfobox(l, PopupParent::CanvasByName, true);
+}
+
+void Gvozi::Lookups(engine::LookupBinder& l) const {
+    ClickItem::Lookups(l);
+    DeclareInfobox(l);
+}
+
+void PitardaB::Lookups(engine::LookupBinder& l) const {
+    PlainClickItem::Lookups(l);
+    DeclareHudButton(l, "TextIcoPetard", "IcoPetard", "UI/IcoPetard");
+    DeclareInfobox(l);
+    l.Sound("Sound/SoundAction");
 }
 
 OLDHOUSE_CLICK_ITEM(AmmoSMG)

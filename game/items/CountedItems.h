@@ -18,6 +18,7 @@ public:
         f("StateMessage", StateMessage);
     }
     void TakeObject() override;
+    void Lookups(engine::LookupBinder& l) const override;
 };
 
 // A stun-gun charge.
@@ -31,6 +32,7 @@ public:
         f("StateMessage", StateMessage);
     }
     void TakeObject() override;
+    void Lookups(engine::LookupBinder& l) const override;
 };
 
 // An energy drink; the first one brings the drink button onto the HUD.
@@ -44,6 +46,7 @@ public:
         f("StateMessage", StateMessage);
     }
     void TakeObject() override;
+    void Lookups(engine::LookupBinder& l) const override;
 };
 
 // The nails the ladder of chapter 2 needs.
@@ -52,6 +55,7 @@ class Gvozi : public ClickItem {
 public:
     Gvozi() : ClickItem({}) {}
     void TakeObject() override;
+    void Lookups(engine::LookupBinder& l) const override;
 };
 
 // A firecracker; the first one brings the throw button onto the HUD. A plain
@@ -61,6 +65,7 @@ class PitardaB : public PlainClickItem {
 public:
     PitardaB() : PlainClickItem({}) {}
     void TakeObject() override;
+    void Lookups(engine::LookupBinder& l) const override;
 };
 
 }  // namespace game

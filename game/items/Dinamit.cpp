@@ -5,11 +5,12 @@
 #include "engine/core/TypeRegistration.h"
 #include "game/core/EventManager.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/items/ItemRegistration.h"
 #include "game/text/VariblesGlobalText.h"
 
 namespace game {
 
-Dinamit::Dinamit() : HandItem({.selectName = "Dinamit", .release = Release::AnyTime}) {}
+Dinamit::Dinamit() : HandItem(ItemRowOf("Dinamit")) {}
 
 void Dinamit::Lookups(engine::LookupBinder& l) const {
     HandItem::Lookups(l);

@@ -1,12 +1,13 @@
 #include "game/items/HandItems.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Operations.h"
-#include "engine/core/TypeRegistration.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/items/ClickRule.h"
+#include "game/items/ItemRegistration.h"
 #include "game/items/MeHuman.h"
 #include "game/text/VariblesGlobalText.h"
+
+#include <memory>
 
 namespace game {
 
@@ -14,84 +15,89 @@ using Texts = VariblesGlobalText;
 
 template <class Clickable>
 void HandPickup<Clickable>::TakeObject() {
-    if (row_.ignoreWhileHeld && item::Holding(row_.selectName)) return;
+    const PickUpRow& pickUp = row_.pickUp;
+    if (pickUp.ignoreWhileHeld && item::Holding(row_.selectName)) return;
     VariblesGlobal::SelectObject = row_.selectName;
-    if (MeHuman* hand = MeHuman::instance) {
-        if (row_.slot == HandSlot::Axe) hand->gm_axe = &this->gameObject();
-        if (row_.slot == HandSlot::Molotok) hand->gm_molotok = &this->gameObject();
+    if (MeHuman* hand = MeHuman::instance.Get()) {
+        if (pickUp.slot == HandSlot::Axe) hand->gm_axe = &this->gameObject();
+        if (pickUp.slot == HandSlot::Molotok) hand->gm_molotok = &this->gameObject();
     }
     PickUpMessage();
-    if (row_.actionSound) item::PlaySound(*this, "Sound/SoundAction");
-    switch (row_.after) {
+    if (pickUp.actionSound) item::PlaySound(*this, "Sound/SoundAction");
+    switch (pickUp.after) {
         case AfterPickUp::Hide: this->gameObject().SetActive(false); break;
         case AfterPickUp::Destroy: this->DeactivateAndDestroy(&this->gameObject()); break;
         case AfterPickUp::Stay: break;
     }
 }
 
-template class HandPickup<ClickItem>;
-template class HandPickup<PlainClickItem>;
-
-bool GuardedHandItem::ReleaseBlocked() {
+template <class Clickable>
+bool HandPickup<Clickable>::ReleaseBlocked() {
+    if (!row_.pickUp.guard) return false;
     ClickUI = click::PointerOnDropButton(*this);
     return ClickUI;
 }
 
-// ---------------------------------------------------------------- the rows
+template class HandPickup<ClickItem>;
+template class HandPickup<PlainClickItem>;
+
+// ---------------------------------------------------------------- the items that are only their row
 
 namespace {
-constexpr Message IfNoPopup(const std::string& text) { return {Show::IfNoPopup, &text}; }
-constexpr Message Always(const std::string& text) { return {Show::Always, &text}; }
-}  // namespace
 
-Axe::Axe()
-    : HandItem({.selectName = "Axe", .actionSound = true, .ignoreWhileHeld = true, .slot = HandSlot::Axe}) {}
-Boltorez::Boltorez() : HandItem({.selectName = "Boltorez", .actionSound = true}) {}
-canoePaddle::canoePaddle() : HandItem({.selectName = "canoePaddle"}) {}
-Crowbar::Crowbar() : HandItem({.selectName = "Crowbar", .actionSound = true}) {}
-GunSMG::GunSMG() : HandItem({.selectName = "GunSMG"}) {}
-jerrycan::jerrycan() : HandItem({.selectName = "jerrycan", .message = IfNoPopup(Texts::Text16)}) {}
-KeyBlue::KeyBlue() : HandItem({.selectName = "KeyBlue", .actionSound = true}) {}
-keycar::keycar() : HandItem({.selectName = "keycar"}) {}
-keycar2::keycar2() : HandPickup({.selectName = "keycar2"}) {}
-KeyDark::KeyDark() : GuardedHandItem({.selectName = "KeyDark"}) {}
-KeyGreen::KeyGreen() : GuardedHandItem({.selectName = "KeyGreen", .actionSound = true}) {}
-KeyRed::KeyRed() : GuardedHandItem({.selectName = "KeyRed", .actionSound = true}) {}
-Knife::Knife() : GuardedHandItem({.selectName = "Knife"}) {}
-Kusachki::Kusachki() : GuardedHandItem({.selectName = "Kusachki", .actionSound = true}) {}
-lighter::lighter() : HandItem({.selectName = "lighter", .release = Release::AnyTime}) {}
-map::map() : HandItem({.selectName = "map"}) {}
-// The hand controller hides "gm_meat" itself and keeps it where the dog looks for it.
-meat::meat() : HandItem({.selectName = "meat", .message = Always(Texts::Text86), .after = AfterPickUp::Stay}) {}
-medicaltabs::medicaltabs() : HandItem({.selectName = "medicaltabs", .message = Always(Texts::Text87)}) {}
-Molotok::Molotok()
-    : HandItem({.selectName = "Molotok", .actionSound = true, .ignoreWhileHeld = true, .slot = HandSlot::Molotok}) {}
-Pistol::Pistol() : GuardedHandItem({.selectName = "Pistol", .actionSound = true}) {}
-Saw::Saw() : HandItem({.selectName = "Saw"}) {}
-Screwdriver::Screwdriver()
-    : GuardedHandItem({.selectName = "Screwdriver", .actionSound = true, .message = IfNoPopup(Texts::Text21)}) {}
-// The hand controller makes the skull models itself; the world skull goes for good.
-SkullKristraj::SkullKristraj()
-    : HandItem({.selectName = "Horcrux", .actionSound = true, .ignoreWhileHeld = true, .after = AfterPickUp::Destroy}) {}
-tabcode::tabcode()
-    : HandItem({.selectName = "Code", .actionSound = true, .message = Always(VariblesGlobal::CODEnumberGenerate)}) {}
-wheel1::wheel1() : HandItem({.selectName = "wheel1", .message = IfNoPopup(Texts::Text16)}) {}
-wheel2::wheel2() : HandItem({.selectName = "wheel2", .message = IfNoPopup(Texts::Text16)}) {}
-// The board stays; the hand controller hides the sawn-off "gm_wood" while it is held.
-WoodGM::WoodGM() : HandItem({.selectName = "Wood", .reach = 5.f, .after = AfterPickUp::Stay}) {}
-wrench01::wrench01() : GuardedHandItem({.selectName = "wrench01"}) {}
+// One class for every such row; each instance answers to its own row's type.
+template <class Clickable>
+class RowItem final : public HandPickup<Clickable> {
+public:
+    RowItem(const ItemRow& row, const engine::TypeInfo& type) : HandPickup<Clickable>(row), type_(type) {}
+    const engine::TypeInfo& type() const override { return type_; }
+
+private:
+    const engine::TypeInfo& type_;
+};
+
+template <class Clickable>
+const engine::TypeInfo& RegisterRow(const ItemRow& row) {
+    using Item = RowItem<Clickable>;
+    const engine::TypeInfo& type = engine::TypeRegistry::Register<Item>(
+        std::string(row.type), [&row](const engine::TypeInfo& t) { return std::make_unique<Item>(row, t); });
+    engine::RegisterOperation(type, "TakeObject", [](engine::Component& c) { static_cast<Item&>(c).TakeObject(); });
+    return type;
+}
+
+[[maybe_unused]] const bool rowsRegistered = [] {
+    for (const ItemRow& row : ItemRows()) {
+        if (row.by == PickUpBy::Row) {
+            const engine::TypeInfo& type = RegisterRow<ClickItem>(row);
+            engine::RegisterOperation(type, "_ClickAction", [](engine::Component& c) {
+                static_cast<RowItem<ClickItem>&>(c)._ClickAction();
+            });
+        } else if (row.by == PickUpBy::PlainRow) {
+            RegisterRow<PlainClickItem>(row);
+        }
+    }
+    return true;
+}();
+
+}  // namespace
 
 // ---------------------------------------------------------------- the few with more to them
 
+GunSMG::GunSMG() : HandItem(ItemRowOf("GunSMG")) {}
+
 void GunSMG::PickUpMessage() {
     if (State != 0) return;
-    ShowInfobox(*this, Texts::Text69);
+    item::Say(*this, row_.pickUp.message);
     State = 1;
 }
 
+Pistol::Pistol() : HandItem(ItemRowOf("Pistol")) {}
+
 void Pistol::PickUpMessage() {
-    if (StateText == 0 && ShowInfoboxIfNone(*this, Texts::Text3)) StateText = 1;
+    if (StateText == 0 && item::Say(*this, row_.pickUp.message)) StateText = 1;
 }
+
+meat::meat() : HandItem(ItemRowOf("meat")) {}
 
 void meat::Start() {
     HandItem::Start();
@@ -113,37 +119,9 @@ bool meat::PressHandled() {
     return true;
 }
 
-// ---------------------------------------------------------------- registration
-
-OLDHOUSE_CLICK_ITEM(Axe)
-OLDHOUSE_CLICK_ITEM(Boltorez)
-OLDHOUSE_CLICK_ITEM(canoePaddle)
-OLDHOUSE_CLICK_ITEM(Crowbar)
 OLDHOUSE_CLICK_ITEM(GunSMG)
-OLDHOUSE_CLICK_ITEM(jerrycan)
-OLDHOUSE_CLICK_ITEM(KeyBlue)
-OLDHOUSE_CLICK_ITEM(keycar)
-OLDHOUSE_REGISTER(keycar2)
-OLDHOUSE_OPERATION(keycar2, TakeObject)
-OLDHOUSE_CLICK_ITEM(KeyDark)
-OLDHOUSE_CLICK_ITEM(KeyGreen)
-OLDHOUSE_CLICK_ITEM(KeyRed)
-OLDHOUSE_CLICK_ITEM(Knife)
-OLDHOUSE_CLICK_ITEM(Kusachki)
-OLDHOUSE_CLICK_ITEM(lighter)
-OLDHOUSE_CLICK_ITEM(map)
 OLDHOUSE_CLICK_ITEM(meat)
 OLDHOUSE_OPERATION(meat, DisableTablet)
-OLDHOUSE_CLICK_ITEM(medicaltabs)
-OLDHOUSE_CLICK_ITEM(Molotok)
 OLDHOUSE_CLICK_ITEM(Pistol)
-OLDHOUSE_CLICK_ITEM(Saw)
-OLDHOUSE_CLICK_ITEM(Screwdriver)
-OLDHOUSE_CLICK_ITEM(SkullKristraj)
-OLDHOUSE_CLICK_ITEM(tabcode)
-OLDHOUSE_CLICK_ITEM(wheel1)
-OLDHOUSE_CLICK_ITEM(wheel2)
-OLDHOUSE_CLICK_ITEM(WoodGM)
-OLDHOUSE_CLICK_ITEM(wrench01)
 
 }  // namespace game

@@ -4,90 +4,46 @@
 // world object; the hand controller shows the held model and, on a drop or the
 // next pick-up, puts this same object back at the drop anchor.
 //
-// The items differ only by one row of data, so each class below just names its
-// row (in HandItems.cpp) and keeps the fields its kind has always had.
+// What a pick-up does is the item's row of the item table (ItemTable.h). Most
+// items are nothing but their row: HandItems.cpp registers one behaviour type
+// per such row, under the row's `type`. The few classes below add behaviour of
+// their own and take the rest from their row.
 #include "game/items/ItemBase.h"
+#include "game/items/ItemTable.h"
 
 namespace game {
-
-// What becomes of the world object when it is picked up.
-enum class AfterPickUp : uint8_t {
-    Hide,     // the usual: the hand controller shows it again on a drop
-    Stay,     // the hand controller hides it (or a stand-in) itself
-    Destroy,  // the drop creates a new one
-};
-
-// The hand controller slot an item registers itself in, for the items the
-// controller cannot find by a fixed scene name.
-enum class HandSlot : uint8_t { None, Axe, Molotok };
-
-struct HandRow {
-    const char* selectName = "";
-    float reach = 3.f;
-    Release release = Release::Rule;
-    bool actionSound = false;      // "Sound/SoundAction" on pick-up
-    bool ignoreWhileHeld = false;  // a second one while this name is held does nothing
-    HandSlot slot = HandSlot::None;
-    Message message{};
-    AfterPickUp after = AfterPickUp::Hide;
-};
 
 template <class Clickable>
 class HandPickup : public Clickable {
 public:
+    // The drop-button guard's flag, for the rows that have the guard.
+    bool ClickUI = false;
+
+    void Fields(engine::FieldBinder& f) override {
+        Clickable::Fields(f);
+        if (row_.pickUp.guard) f("ClickUI", ClickUI);
+    }
+    void Lookups(engine::LookupBinder& l) const override {
+        Clickable::Lookups(l);
+        if (row_.pickUp.actionSound) l.Sound("Sound/SoundAction");
+        item::DeclareSay(l, row_.pickUp.message);
+    }
     void TakeObject() override;
 
 protected:
-    explicit HandPickup(const HandRow& row)
-        : Clickable(ClickRow{.reach = row.reach, .release = row.release}), row_(row) {}
+    explicit HandPickup(const ItemRow& row)
+        : Clickable(ClickRow{.reach = row.pickUp.reach, .release = row.pickUp.release}), row_(row) {}
     // The pick-up message; the gun and the pistol say theirs only the first time.
-    virtual void PickUpMessage() { item::Say(*this, row_.message); }
+    virtual void PickUpMessage() { item::Say(*this, row_.pickUp.message); }
+    bool ReleaseBlocked() override;
 
-    const HandRow row_;
+    const ItemRow& row_;
 };
 
 extern template class HandPickup<ClickItem>;
 extern template class HandPickup<PlainClickItem>;
 
 using HandItem = HandPickup<ClickItem>;
-
-// Items that must not be picked up again by pressing the drop button on top of them.
-class GuardedHandItem : public HandItem {
-public:
-    bool ClickUI = false;
-    void Fields(engine::FieldBinder& f) override {
-        HandItem::Fields(f);
-        f("ClickUI", ClickUI);
-    }
-
-protected:
-    using HandItem::HandItem;
-    bool ReleaseBlocked() override;
-};
-
-class Axe : public HandItem {
-    OLDHOUSE_TYPE(Axe)
-public:
-    Axe();
-};
-
-class Boltorez : public HandItem {
-    OLDHOUSE_TYPE(Boltorez)
-public:
-    Boltorez();
-};
-
-class canoePaddle : public HandItem {
-    OLDHOUSE_TYPE(canoePaddle)
-public:
-    canoePaddle();
-};
-
-class Crowbar : public HandItem {
-    OLDHOUSE_TYPE(Crowbar)
-public:
-    Crowbar();
-};
 
 class GunSMG : public HandItem {
     OLDHOUSE_TYPE(GunSMG)
@@ -101,73 +57,6 @@ public:
 
 protected:
     void PickUpMessage() override;
-};
-
-class jerrycan : public HandItem {
-    OLDHOUSE_TYPE(jerrycan)
-public:
-    jerrycan();
-};
-
-class KeyBlue : public HandItem {
-    OLDHOUSE_TYPE(KeyBlue)
-public:
-    KeyBlue();
-};
-
-class keycar : public HandItem {
-    OLDHOUSE_TYPE(keycar)
-public:
-    keycar();
-};
-
-// A plain behaviour: it answers presses but no scene binding.
-class keycar2 : public HandPickup<PlainClickItem> {
-    OLDHOUSE_TYPE(keycar2)
-public:
-    keycar2();
-};
-
-class KeyDark : public GuardedHandItem {
-    OLDHOUSE_TYPE(KeyDark)
-public:
-    KeyDark();
-};
-
-class KeyGreen : public GuardedHandItem {
-    OLDHOUSE_TYPE(KeyGreen)
-public:
-    KeyGreen();
-};
-
-class KeyRed : public GuardedHandItem {
-    OLDHOUSE_TYPE(KeyRed)
-public:
-    KeyRed();
-};
-
-class Knife : public GuardedHandItem {
-    OLDHOUSE_TYPE(Knife)
-public:
-    Knife();
-};
-
-class Kusachki : public GuardedHandItem {
-    OLDHOUSE_TYPE(Kusachki)
-public:
-    Kusachki();
-};
-
-class lighter : public HandItem {
-    OLDHOUSE_TYPE(lighter)
-public:
-    lighter();
-};
-
-class map : public HandItem {
-    OLDHOUSE_TYPE(map)
-public:
-    map();
 };
 
 // The dog's meat: picked up like any item, or drugged by pressing it with the
@@ -188,78 +77,18 @@ protected:
     bool PressHandled() override;
 };
 
-class medicaltabs : public HandItem {
-    OLDHOUSE_TYPE(medicaltabs)
-public:
-    medicaltabs();
-};
-
-class Molotok : public HandItem {
-    OLDHOUSE_TYPE(Molotok)
-public:
-    Molotok();
-};
-
-class Pistol : public GuardedHandItem {
+class Pistol : public HandItem {
     OLDHOUSE_TYPE(Pistol)
 public:
     int StateText = 0;  // 1 once this pistol has said its message
     Pistol();
     void Fields(engine::FieldBinder& f) override {
-        GuardedHandItem::Fields(f);
+        HandItem::Fields(f);
         f("StateText", StateText);
     }
 
 protected:
     void PickUpMessage() override;
-};
-
-class Saw : public HandItem {
-    OLDHOUSE_TYPE(Saw)
-public:
-    Saw();
-};
-
-class Screwdriver : public GuardedHandItem {
-    OLDHOUSE_TYPE(Screwdriver)
-public:
-    Screwdriver();
-};
-
-class SkullKristraj : public HandItem {
-    OLDHOUSE_TYPE(SkullKristraj)
-public:
-    SkullKristraj();
-};
-
-class tabcode : public HandItem {
-    OLDHOUSE_TYPE(tabcode)
-public:
-    tabcode();
-};
-
-class wheel1 : public HandItem {
-    OLDHOUSE_TYPE(wheel1)
-public:
-    wheel1();
-};
-
-class wheel2 : public HandItem {
-    OLDHOUSE_TYPE(wheel2)
-public:
-    wheel2();
-};
-
-class WoodGM : public HandItem {
-    OLDHOUSE_TYPE(WoodGM)
-public:
-    WoodGM();
-};
-
-class wrench01 : public GuardedHandItem {
-    OLDHOUSE_TYPE(wrench01)
-public:
-    wrench01();
 };
 
 }  // namespace game

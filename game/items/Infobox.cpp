@@ -14,12 +14,14 @@ engine::GameObject* ShowInfobox(const engine::Behaviour& caller, const std::stri
     return popup;
 }
 
-engine::GameObject* FindInfobox(const engine::Behaviour& caller) { return caller.Find("infobox"); }
-
-void DeclareInfobox(engine::LookupBinder& l, PopupParent parent) {
+void DeclareInfobox(engine::LookupBinder& l, PopupParent parent, bool onlyIfNone) {
     l.Template("UI/infobox");
-    if (parent == PopupParent::CanvasByName) l.Object("Canvas");
+    // Without a canvas the popup still goes up, at the top of the scene.
+    if (parent == PopupParent::CanvasByName) l.Optional().Object("Canvas");
+    if (onlyIfNone) l.Optional().Object("infobox");
 }
+
+engine::GameObject* FindInfobox(const engine::Behaviour& caller) { return caller.Find("infobox"); }
 
 bool ShowInfoboxIfNone(const engine::Behaviour& caller, const std::string& text, PopupParent parent) {
     if (FindInfobox(caller)) return false;

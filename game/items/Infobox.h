@@ -20,7 +20,7 @@ engine::GameObject* FindInfobox(const engine::Behaviour& caller);
 // Shows text unless a popup is already up; true when it showed.
 bool ShowInfoboxIfNone(const engine::Behaviour& caller, const std::string& text,
                        PopupParent parent = PopupParent::CanvasByName);
-// What a caller of ShowInfobox looks up: the template and, by name, the canvas.
-void DeclareInfobox(engine::LookupBinder& l, PopupParent parent = PopupParent::CanvasByName);
+// What showing a popup looks up; onlyIfNone: the caller first asks for "infobox".
+void DeclareInfobox(engine::LookupBinder& l, PopupParent parent = PopupParent::CanvasByName, bool onlyIfNone = false);
 
 }  // namespace game

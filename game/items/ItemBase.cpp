@@ -20,6 +20,12 @@ void ReachClickable<Base>::Start() {
 }
 
 template <class Base>
+void ReachClickable<Base>::Lookups(engine::LookupBinder& l) const {
+    l.Object("FPSController");
+    item::DeclareSay(l, click_.noTool);
+}
+
+template <class Base>
 void ReachClickable<Base>::OnPointerDown() {
     if (PressHandled()) return;
     if (!click::PlayerWithin(*this, Player, click_.reach)) return;
@@ -63,6 +69,10 @@ bool Say(const engine::Behaviour& self, const Message& message) {
     if (message.when == Show::IfNoPopup) return ShowInfoboxIfNone(self, *message.text, message.parent);
     ShowInfobox(self, *message.text, message.parent);
     return true;
+}
+
+void DeclareSay(engine::LookupBinder& l, const Message& message) {
+    if (message.when != Show::Never && message.text) DeclareInfobox(l, message.parent, message.when == Show::IfNoPopup);
 }
 
 void PlaySound(const engine::Behaviour& self, std::string_view path) {

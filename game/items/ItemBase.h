@@ -55,6 +55,7 @@ public:
     float clickTime = click::kNeverPressed;
 
     void Fields(engine::FieldBinder& f) override { f("Player", Player)("clickTime", clickTime); }
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void OnPointerDown() override;
     void OnPointerUp() override;
@@ -97,6 +98,8 @@ namespace item {
 bool Holding(std::string_view selectName);
 // Shows the message as its row says; true when a popup went up.
 bool Say(const engine::Behaviour& self, const Message& message);
+// What saying it looks up.
+void DeclareSay(engine::LookupBinder& l, const Message& message);
 // Sound templates play where they are created: at the item.
 void PlaySound(const engine::Behaviour& self, std::string_view path);
 engine::Rigidbody& GiveBody(engine::GameObject& object);
@@ -111,11 +114,3 @@ void EnsureHudButton(const engine::Behaviour& self, std::string_view templatePat
 
 }  // namespace item
 }  // namespace game
-
-// Registers a clickable item and offers its action and the press-and-release
-// shortcut to data (buttons, animation events). Use in the .cpp, with
-// engine/core/TypeRegistration.h and engine/core/Operations.h included.
-#define OLDHOUSE_CLICK_ITEM(T)        \
-    OLDHOUSE_REGISTER(T)              \
-    OLDHOUSE_OPERATION(T, TakeObject) \
-    OLDHOUSE_OPERATION(T, _ClickAction)

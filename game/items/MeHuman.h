@@ -8,21 +8,21 @@
 //
 // Items never draw themselves in the hand: a pick-up writes its selection name
 // and hides its world item; this controller does the rest. What each selection
-// name means is one row of the hand-item table (HandTable.h).
+// name means is one row of the item table (ItemTable.h). Each job of the frame
+// is a small part of its own under hand/.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "game/items/HandTable.h"
+#include "game/items/ItemTable.h"
+#include "game/items/hand/AimRay.h"
+#include "game/items/hand/HeldView.h"
+#include "game/items/hand/Selection.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
 namespace engine {
 class Animator;
-class Image;
 class MeshRenderer;
-class Text;
-class TextMesh;
 }  // namespace engine
 
 namespace game {
@@ -32,10 +32,8 @@ class mPricel;
 class MeHuman : public engine::Behaviour {
     OLDHOUSE_TYPE(MeHuman)
 public:
-    static inline MeHuman* instance = nullptr;
-
-    static constexpr float kAimReach = 3.f;
-    static constexpr float kGroundRay = 3.f;
+    // The hand of the current scene, or none.
+    static inline engine::Ref<MeHuman> instance;
 
     // Set on the scene.
     engine::ObjectRef _BoneHand;        // the hand bone the skull is held by
@@ -81,28 +79,12 @@ public:
 
 private:
     void FindSceneObjects();
-    void Aim();
-    void ReadGround();
     void SyncHud();
-    void RunEnergy();
-    const HeldItem* TakeSelection();
-    void Dispatch(const HeldItem* item);
-    void ShowPart(const HeldItem& item, size_t row);
-    bool Withdrawn(const HeldItem& item) const;
-    void Withdraw(size_t row);
-    void DropPart(const HeldItem& item, size_t row);
-    void DropHorcrux();
-    void HoldSkull();
-    engine::Vec3 DropAnchor() const;
-    engine::GameObject* WorldItemAt(size_t row) const;
 
-    std::array<engine::ObjectRef, kHandItemCount> heldModels_;
-    std::array<engine::ObjectRef, kHandItemCount> worldItems_;  // the named ones
     engine::Ref<engine::Animator> handAnimator_;
-    engine::Ref<engine::Image> crosshair_;
-    engine::Ref<engine::Text> label_;
-    engine::Ref<engine::Text> bulletCount_;  // "IcoBulletText"
-    engine::Ref<engine::TextMesh> codeText_;  // "FPS_textcode" on the held code tablet
+    hand::AimRay aim_;
+    hand::Selection selection_;
+    hand::HeldView held_{*this};
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/items/HandItems.h"
+#include "game/items/ItemRegistration.h"
 #include "game/text/VariblesGlobalText.h"
 
 #include <string_view>

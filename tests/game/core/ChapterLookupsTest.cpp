@@ -83,17 +83,18 @@ TEST(ChapterLookups, FollowTheSettings) {
          }),
          {object + "table45", object + "GM_CAR"}},
         {"spawn-spot route", route([](GrandmotherRoute& r) { r.spawnPoints = true; }), {tag + "SpawnGrandMa"}},
-        {"bare cable", cable([](CableFixture&) {}), {}},
+        // Every cable, like every clickable, measures its reach from the player.
+        {"bare cable", cable([](CableFixture&) {}), {object + "FPSController"}},
         {"New Year cable", cable([](CableFixture& c) {
              c.cutSaysCamerasOff = true;
              c.cutSound = "sound/SoundElectricalReset";
          }),
-         {tpl + "UI/infobox", sound + "sound/SoundElectricalReset"}},
+         {object + "FPSController", tpl + "UI/infobox", sound + "sound/SoundElectricalReset"}},
         {"lamp and sliding doors", cable([](CableFixture& c) {
              c.lampInScene = true;
              c.cutSlides = {"DoorTurma22yy11"};
          }),
-         {object + "CodeDoorGreen", object + "DoorTurma22yy11"}},
+         {object + "FPSController", object + "CodeDoorGreen", object + "DoorTurma22yy11"}},
     };
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -135,9 +135,9 @@ TEST_F(HandController, EnergyDrinkSpeedsUpUntilItsTimeRunsOut) {
 
 TEST_F(HandController, ItemsStartHiddenAndAnEmptyHandShowsNothing) {
     Load(WorldItemJson("gm_KeyRed"));
-    for (const HeldItem& item : HandItems())
-        if (!item.heldModel.empty()) {
-            EXPECT_FALSE(Shown(item.heldModel)) << item.heldModel;
+    for (const ItemRow& row : ItemRows())
+        if (!row.held.heldModel.empty()) {
+            EXPECT_FALSE(Shown(row.held.heldModel)) << row.held.heldModel;
         }
     for (const char* icon : {"IcoShoot", "IcoDropDown", "IcoBullet", "IcoAim", "FPSHand2"})
         EXPECT_FALSE(Shown(icon)) << icon;
@@ -339,6 +339,39 @@ INSTANTIATE_TEST_SUITE_P(
                       WithdrawCase{"jerrycan", "gm_jerrycan", nullptr, true},
                       WithdrawCase{"wheel1", "gm_wheel1", "NormalCar1_FrontLeftWheel", false}),
     [](const auto& info) { return std::string(info.param.selection) + (info.param.used ? "Used" : "Dropped"); });
+
+// The hand does not search the scene every frame; whichever way the fitted
+// wheel comes to exist, the frame after it does the wheel leaves the hand.
+enum class Appears { Switched, Renamed, ParentSwitched };
+
+class WithdrawnWhen : public testrig::Stage, public ::testing::WithParamInterface<Appears> {};
+
+TEST_P(WithdrawnWhen, TheFittedWheelAppearsAnyWay) {
+    Load(WorldItemJson("gm_wheel1") + R"(, {"name": "Car", "children": [{"name": "Spare"}]})");
+    engine::GameObject* car = Any("Car");
+    engine::GameObject* spare = Any("Spare");
+    if (GetParam() == Appears::Switched) spare->SetName("NormalCar1_FrontLeftWheel");
+    if (GetParam() != Appears::Renamed) (GetParam() == Appears::Switched ? spare : car)->SetActive(false);
+    Hold("wheel1", "gm_wheel1");
+    h_->Step(3);
+    ASSERT_EQ(VariblesGlobal::SelectObject, "wheel1");
+    switch (GetParam()) {
+        case Appears::Switched: spare->SetActive(true); break;
+        case Appears::Renamed: spare->SetName("NormalCar1_FrontLeftWheel"); break;
+        case Appears::ParentSwitched:
+            spare->SetName("NormalCar1_FrontLeftWheel");
+            h_->Step();
+            ASSERT_EQ(VariblesGlobal::SelectObject, "wheel1") << "under a switched-off parent it is not there yet";
+            car->SetActive(true);
+            break;
+    }
+    h_->Step();
+    EXPECT_EQ(VariblesGlobal::SelectObject, "");
+    EXPECT_FALSE(Shown("FPS_wheel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WithdrawnWhen,
+                         ::testing::Values(Appears::Switched, Appears::Renamed, Appears::ParentSwitched));
 
 TEST_F(HandController, TheOtherWheelIsNotWithdrawnByTheFirstOnesPlace) {
     Load(WorldItemJson("gm_wheel2"));

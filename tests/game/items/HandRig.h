@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
 #include "game/core/VariblesGlobal.h"
-#include "game/items/HandTable.h"
+#include "game/items/ItemTable.h"
 #include "game/items/MeHuman.h"
 
 #include <gtest/gtest.h>
@@ -38,8 +38,8 @@ public:
 // The held models, one child of the hand each, as the player rig carries them.
 inline std::string HeldModelsJson() {
     std::set<std::string> names;
-    for (const HeldItem& item : HandItems())
-        if (!item.heldModel.empty()) names.emplace(item.heldModel);
+    for (const ItemRow& row : ItemRows())
+        if (!row.held.heldModel.empty()) names.emplace(row.held.heldModel);
     std::string out;
     for (const std::string& name : names) {
         out += R"(, {"name": ")" + name + R"(", "layer": "Default")";
@@ -75,7 +75,7 @@ protected:
         auto error = h_->LoadSceneJson(scene);
         ASSERT_FALSE(error) << *error;
         h_->Step();
-        ASSERT_NE(MeHuman::instance, nullptr);
+        ASSERT_TRUE(MeHuman::instance);
     }
 
     MeHuman& hand() const { return *MeHuman::instance; }
