@@ -15,8 +15,10 @@
 #include "game/ads/ADSadmob.h"
 #include "game/ads/ADSyandex.h"
 #include "game/ads/ConsertController.h"
+#include "game/core/ProcessState.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/text/VariblesGlobalText.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -29,30 +31,21 @@ namespace game::testing {
 class AdsStage : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
+        Arrange();
         previousSink_ = engine::Log::SetSink([this](engine::LogLevel, std::string_view m) { log.emplace_back(m); });
     }
-    void TearDown() override {
-        engine::Log::SetSink(previousSink_);
-        Reset();
-        ConsertController::ResetStatics();
-        engine::Application::OverrideReachability(std::nullopt);
-        engine::Application::OverrideSystemLanguage(std::nullopt);
+    void TearDown() override { engine::Log::SetSink(previousSink_); }
+
+    // A fresh process again, for tests that run a table of cases in one test.
+    void Reset() {
+        game::ResetProcessState();
+        Arrange();
     }
 
-    void Reset() {
-        engine::platform::Simulation::Reset();
-        engine::Application::SetPaused(false);
-        VariblesGlobal::ResetToInitial();
+    // What every ads test starts from: consent given, online, an English device.
+    void Arrange() {
         VariblesGlobal::_DEBUG = true;
         VariblesGlobalTextConst::_T[20] = "Loading";
-        ADSadmob::InitAdmob = false;
-        // A harness that goes away does not destroy its objects one by one.
-        ADSTarnwick::instance = nullptr;
-        ADSRewardGift::instance = nullptr;
-        ADSTarnwick::_LoadingDestroy = false;
-        ADSTarnwick::_StateInternet = true;
-        ConsertController::ResetStatics();
         ConsertController::_StateAD = true;
         Online(true);
         engine::Application::OverrideSystemLanguage("English");
@@ -86,7 +79,7 @@ protected:
         return text ? text->text : "";
     }
 
-    engine::Harness h;
+    gametest::GameHarness h;
     std::vector<std::string> log;
 
 private:

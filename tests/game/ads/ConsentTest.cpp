@@ -17,6 +17,7 @@
 #include "game/core/ConsentPreference.h"
 #include "game/core/GamePreferences.h"
 #include "game/core/VariblesGlobal.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -33,20 +34,10 @@ using engine::platform::ConsentChoice;
 class Consent : public ::testing::Test {
 protected:
     void SetUp() override {
-        VariblesGlobal::ResetToInitial();
-        ConsertController::ResetStatics();
-        engine::platform::Simulation::Reset();
         SetGamePreferencesFile(dir_.path() / "preferences.txt");
         engine::Application::OverrideReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
     }
-    void TearDown() override {
-        engine::Application::OverrideSystemLanguage(std::nullopt);
-        engine::Application::OverrideReachability(std::nullopt);
-        engine::platform::Simulation::Reset();
-        SetGamePreferencesFile({});
-        ConsertController::ResetStatics();
-        VariblesGlobal::ResetToInitial();
-    }
+    void TearDown() override { SetGamePreferencesFile({}); }
 
     void OpenPolicy(const char* language) {
         engine::Application::OverrideSystemLanguage(language);
@@ -68,7 +59,7 @@ protected:
     }
 
     testsupport::TempDir dir_;
-    engine::Harness h_;
+    gametest::GameHarness h_;
 };
 
 // ---------------------------------------------------------------- Russian devices

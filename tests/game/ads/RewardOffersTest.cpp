@@ -10,6 +10,7 @@
 #include "game/ads/RewardPanels.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/text/VariblesGlobalText.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,6 @@ OLDHOUSE_REGISTER(OfferCountingAds)
 class Offers : public ::testing::Test {
 protected:
     void SetUp() override {
-        VariblesGlobal::ResetToInitial();
         ADSTarnwick::instance = &ads_;
         ASSERT_FALSE(h_.LoadSceneJson(R"({"objects": [
             {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}]}]})",
@@ -44,7 +44,6 @@ protected:
     void TearDown() override {
         IcoPresent::probe = nullptr;
         ADSTarnwick::instance = nullptr;
-        VariblesGlobal::ResetToInitial();
     }
     engine::GameObject* Place(const char* templatePath) {
         engine::GameObject* go = h_.world().Instantiate(templatePath, VariblesGlobal::_Canvas.Get());
@@ -53,7 +52,7 @@ protected:
     }
     std::string TextOf(const char* name) { return engine::TextOf(h_.world(), name); }
 
-    engine::Harness h_;
+    gametest::GameHarness h_;
     OfferCountingAds ads_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/render/Light.h"
 #include "engine/testing/Harness.h"
 #include "game/core/AmbientBehaviours.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ struct Zone {
 
 class SoundZone : public ::testing::TestWithParam<Zone> {
 protected:
-    engine::Harness h;
+    gametest::GameHarness h;
     size_t Plays() const {
         const Zone& z = GetParam();
         return z.first ? h.CreatedCount(z.first) + h.CreatedCount(z.second) : h.created().size();
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Chapters, SoundZone,
                                            Zone{1, "Sound/SoundSkrip1", "Sound/SoundSkrip2"}, Zone{3, nullptr, nullptr}));
 
 TEST(LightChange, FadesToBlackAndBackEveryEightSeconds) {
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(R"({"objects": [{"name": "Bulb", "components": [{"type": "Light"}, {"type": "LightChange"}]}]})"));
     auto& light = *h.Find("Bulb")->GetComponent<engine::Light>();
     struct Sample {

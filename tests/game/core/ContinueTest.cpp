@@ -7,6 +7,7 @@
 #include "game/core/ContinueWebGL.h"
 #include "game/core/GamePreferences.h"
 #include "game/core/VariblesGlobal.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -58,9 +59,7 @@ TEST_F(ConsentPreferenceTest, RedirectingReopensTheStore) {
 
 class ContinueTest : public ::testing::TestWithParam<bool> {
 protected:
-    void SetUp() override { VariblesGlobal::ResetToInitial(); }
-    void TearDown() override { VariblesGlobal::ResetToInitial(); }
-    engine::Harness h;
+    gametest::GameHarness h;
 };
 
 TEST_P(ContinueTest, SetsTheFlagShowsTheOverlayAndLoadsGameAfterTwoSeconds) {

@@ -19,7 +19,6 @@ class Config : public ::testing::Test {
 protected:
     void TearDown() override {
         GameConfig::Clear();
-        VariblesGlobal::ResetToInitial();
         engine::Application::SetUrlLauncher(nullptr);
     }
     testsupport::TempDir dir;

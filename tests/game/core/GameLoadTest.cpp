@@ -9,6 +9,7 @@
 #include "game/core/GameLoad.h"
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ public:
         h.Step();
     }
 
-    engine::Harness h;
+    gametest::GameHarness h;
     float farClip() { return h.Find("FirstPersonCharacter")->GetComponent<engine::Camera>()->farClipPlane; }
     GameLoad& loader() { return *h.Find("Loader")->GetComponent<GameLoad>(); }
     // Created objects of a template path that are still alive, in creation order.
@@ -74,8 +75,6 @@ private:
 
 class GameLoadTest : public ::testing::Test {
 protected:
-    void SetUp() override { VariblesGlobal::ResetToInitial(); }
-    void TearDown() override { VariblesGlobal::ResetToInitial(); }
 };
 
 // ---------------------------------------------------------------- codes
@@ -312,7 +311,7 @@ TEST_F(GameLoadTest, SettingsTheBootstrapCannotCarryOutAreRefusedAtLoad) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings);
-        engine::Harness h;
+        gametest::GameHarness h;
         auto error = h.LoadSceneJson(
             std::string(R"({"objects": [{"name": "Chapter", "components": [{"type": "ChapterSettings", )") + c.settings +
                 "}]}]}",

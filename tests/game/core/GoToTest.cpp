@@ -2,6 +2,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/testing/Harness.h"
 #include "game/core/GoTo.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ std::string Yard(const std::string& walker) {
 }
 
 TEST(GoTo, WalksToThePointWhenTheSceneStarts) {
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(Yard(R"({"name":"Walker","position":[0,0,-4],"components":[
         {"type":"NavMeshAgent"},{"type":"GoTo","PointGo":"Gate"}]})")));
     auto* agent = h.Find("Walker")->GetComponent<engine::NavMeshAgent>();
@@ -38,7 +39,7 @@ TEST(GoTo, WalksToThePointWhenTheSceneStarts) {
 }
 
 TEST(GoTo, WithoutAPointOrAnAgentNothingHappens) {
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(Yard(R"({"name":"Walker","position":[0,0,-4],"components":[
         {"type":"NavMeshAgent"},{"type":"GoTo"}]},
         {"name":"Statue","position":[3,0,-4],"components":[{"type":"GoTo","PointGo":"Gate"}]})")));

@@ -6,6 +6,7 @@
 #include "game/core/DetectTextureForSounds.h"
 #include "game/core/PhysicsBehaviours.h"
 #include "game/enemies/ModelsSounds.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace {
 const char* kFloor = R"({"name": "Floor", "position": [0, -0.5, 0], "colliders": [{"shape": "box", "size": [20, 1, 20]}]})";
 
 TEST(mRigidBody, FallsAsASolidForItsTimeThenIsATriggerAgainWithoutABody) {
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(std::string(R"({"objects": [)") + kFloor + R"(,
         {"name": "BankaEnergy", "position": [0, 2, 0], "colliders": [{"shape": "box", "trigger": true, "size": [0.3, 0.3, 0.3]}],
          "components": [{"type": "mRigidBody", "TimerLeft": 2}]}]})"));
@@ -31,7 +32,7 @@ TEST(mRigidBody, FallsAsASolidForItsTimeThenIsATriggerAgainWithoutABody) {
 }
 
 TEST(PhysicsObject, FallsThenKeepsItsPlaceOnceTheBodyIsGone) {
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(std::string(R"({"objects": [)") + kFloor + R"(,
         {"name": "Board", "position": [0, 1, 0], "colliders": [{"shape": "box", "size": [1, 0.1, 0.3]}],
          "components": [{"type": "_PhysicsObject", "TimeLeft": 1.5}]}]})"));
@@ -47,7 +48,7 @@ TEST(PhysicsObject, FallsThenKeepsItsPlaceOnceTheBodyIsGone) {
 }
 
 TEST(DetectTextureForSounds, EachCharacterInTurnLearnsTheGroundUnderIt) {
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(R"({"objects": [
         {"name": "Detector", "components": [{"type": "DetectTextureForSounds"}]},
         {"name": "Grass", "position": [-5, -0.5, 0], "colliders": [{"shape": "box", "size": [10, 1, 10]}]},

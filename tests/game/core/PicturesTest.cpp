@@ -2,6 +2,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/text/TextMesh.h"
 #include "game/text/VariblesGlobalText.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(Pictures, ASignShowsTheTextItsNumberNames) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
-        engine::Harness h;
+        gametest::GameHarness h;
         ASSERT_FALSE(h.LoadSceneJson(R"({ "objects": [ { "name": "Sign", "components": [
             { "type": "TextMesh", "text": "painted" }, { "type": "Pictures", "Number": )" +
                                      std::to_string(c.number) + " } ] } ] }"));

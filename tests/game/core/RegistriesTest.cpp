@@ -10,6 +10,7 @@
 #include "game/core/LoadGame0.h"
 #include "game/core/PrefabManager.h"
 #include "game/core/VariblesGlobal.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -65,11 +66,9 @@ constexpr const char* kLoaderScene = R"({"objects":[{"name":"Loader","components
 class RegistriesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VariblesGlobal::ResetToInitial();
         Heard().clear();
         ASSERT_FALSE(h.LoadSceneJson(kLoaderScene));
     }
-    void TearDown() override { VariblesGlobal::ResetToInitial(); }
 
     EventProbe* Probe(const std::string& name) { return h.world().CreateObject(name)->AddComponent<EventProbe>(); }
     std::vector<std::string> Deliver() {
@@ -78,7 +77,7 @@ protected:
         return Heard();
     }
 
-    engine::Harness h;
+    gametest::GameHarness h;
 };
 
 using Names = std::vector<std::string>;
@@ -197,7 +196,7 @@ TEST_F(RegistriesTest, ActionsAreEqualBySameTargetAndFunction) {
 
 TEST(RegistriesWithoutLoader, EventsAreIgnoredWhenThereIsNoRegistry) {
     Heard().clear();
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(R"({"objects":[{"name":"Nobody"}]})"));
     EXPECT_FALSE(EventManager::instance);
     EventManager::Subscribe(GameEvents::PlayerDead, &FreeListener);
@@ -230,7 +229,7 @@ TEST_F(RegistriesTest, AnOldRegistryGoingAwayKeepsTheNewOne) {
 // Start, even when its object comes first in the scene.
 TEST(LoadGame0Order, RegistriesExistBeforeOtherBehavioursWake) {
     Heard().clear();
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(R"({"objects":[
         {"name":"early","components":[{"type":"EventProbe","subscribeIn":"Awake"}]},
         {"name":"late","components":[{"type":"EventProbe","subscribeIn":"Start"}]},
@@ -245,13 +244,11 @@ TEST(LoadGame0Order, RegistriesExistBeforeOtherBehavioursWake) {
 
 class LoadGame0Mode : public ::testing::TestWithParam<std::pair<int, std::string>> {
 protected:
-    void TearDown() override { VariblesGlobal::ResetToInitial(); }
 };
 
 TEST_P(LoadGame0Mode, CopiesTheModeByName) {
-    VariblesGlobal::ResetToInitial();
     VariblesGlobal::GameMode = GetParam().first;
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(kLoaderScene));
     EXPECT_EQ(VariblesGlobal::_GameMode, GetParam().second);
 }
@@ -268,7 +265,7 @@ protected:
         ASSERT_TRUE(PrefabManager::instance);
     }
     testsupport::TempDir dir;
-    engine::Harness h{engine::HarnessOptions{.contentRoot = dir.path()}};
+    gametest::GameHarness h{engine::HarnessOptions{.contentRoot = dir.path()}};
 };
 
 TEST_F(PrefabManagerTest, SamePathTwiceLoadsOnce) {

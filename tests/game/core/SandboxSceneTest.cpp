@@ -3,6 +3,7 @@
 #include "engine/render/Light.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiActions.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace game {
 namespace {
 
 TEST(SandboxScene, LoadsRunsAndTheLampButtonSwitchesTheLamp) {
-    engine::Harness h;
+    gametest::GameHarness h;
     auto error = h.LoadScene("sandbox");
     ASSERT_FALSE(error) << *error;
     h.StepSeconds(4.2);

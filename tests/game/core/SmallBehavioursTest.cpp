@@ -4,6 +4,7 @@
 #include "game/core/MovementBehaviours.h"
 #include "game/core/TimedBehaviours.h"
 #include "game/core/VariblesGlobal.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,6 @@ using engine::Vec3;
 
 class SmallBehavioursTest : public ::testing::Test {
 protected:
-    void SetUp() override { VariblesGlobal::ResetToInitial(); }
-    void TearDown() override { VariblesGlobal::ResetToInitial(); }
 };
 
 // ---------------------------------------------------------------- Destroy, DestroyObjectM
@@ -33,7 +32,7 @@ void PrintTo(const TimerCase& c, std::ostream* os) { *os << c.name; }
 class RemovalTimer : public ::testing::TestWithParam<TimerCase> {};
 
 TEST_P(RemovalTimer, ObjectGoesWhenTheTimerRunsOut) {
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(std::string(R"({"objects":[{"name":"Smoke","components":[)") +
                                  GetParam().component + "]}]}"));
     h.StepSeconds(GetParam().lifetime - 0.1);
@@ -65,7 +64,7 @@ class DelayedSwitch : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(DelayedSwitch, TargetChangesOnlyOnceTheDelayHasPassedInGameTime) {
     const SwitchCase& c = GetParam();
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(std::string(R"({"objects":[{"name":"Target","active":)") +
                                  (c.targetStartsActive ? "true" : "false") +
                                  R"(},{"name":"Switch","components":[{"type":")" + c.type +
@@ -90,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SmallBehavioursTest, SwitchWithoutATargetDoesNothing) {
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(
         R"({"objects":[{"name":"Switch","components":[{"type":"DeactivateObject","time_":0.5}]}]})"));
     h.StepSeconds(1);
@@ -113,7 +112,7 @@ class Motion : public ::testing::TestWithParam<MotionCase> {};
 
 TEST_P(Motion, MovesAsFlagged) {
     const MotionCase& c = GetParam();
-    engine::Harness h(engine::HarnessOptions{.frameTime = c.frameTime});
+    gametest::GameHarness h(engine::HarnessOptions{.frameTime = c.frameTime});
     ASSERT_FALSE(h.LoadSceneJson(std::string(R"({"objects":[{"name":"a","position":[1,2,3],"components":[)") +
                                  c.component + "]}]}"));
     h.Step(c.frames);
@@ -158,7 +157,7 @@ class Follow : public ::testing::TestWithParam<FollowCase> {};
 
 TEST_P(Follow, ClosesInWithoutEverOvershooting) {
     const FollowCase& c = GetParam();
-    engine::Harness h(engine::HarnessOptions{.frameTime = c.frameTime});
+    gametest::GameHarness h(engine::HarnessOptions{.frameTime = c.frameTime});
     ASSERT_FALSE(h.LoadSceneJson(R"({"objects":[{"name":"Target","position":[)" + std::to_string(c.distance) +
                                  R"(,0,0]},{"name":"Ghost","components":[{"type":"ObjectMovement","target":"Target"}]}]})"));
     const engine::Transform& ghost = h.Find("Ghost")->transform();
@@ -179,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Follow,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SmallBehavioursTest, TopSpeedGrowsOnlyWhileFar) {
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(R"({"objects":[{"name":"Target","position":[0,0,100]},
         {"name":"Ghost","components":[{"type":"ObjectMovement","target":"Target","speedIncreaseRate":0.5}]}]})"));
     auto* ghost = h.Find("Ghost")->GetComponent<ObjectMovement>();

@@ -14,13 +14,8 @@ namespace {
 
 using VG = VariblesGlobal;
 
-// The record outlives every test in the process, so each test here starts from
-// and leaves behind the state of a fresh process.
-class VariblesGlobalTest : public ::testing::Test {
-protected:
-    void SetUp() override { VG::ResetToInitial(); }
-    void TearDown() override { VG::ResetToInitial(); }
-};
+// Each test starts from the state of a fresh process (FreshProcess.cpp).
+class VariblesGlobalTest : public ::testing::Test {};
 
 TEST_F(VariblesGlobalTest, FreshProcessModesDisagreeUntilALoaderCopiesTheMode) {
     EXPECT_EQ(VG::GameMode, 0);

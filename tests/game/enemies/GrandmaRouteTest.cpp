@@ -2,6 +2,7 @@
 // after each search, for every kind of route a chapter sets, and for a
 // grandmother risen from her body.
 #include "GrandmaStage.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,7 @@ TEST(GrandmaRouteSettings, ARouteWithTwoKindsOfPointsOrNothingToFixIsRefusedAtLo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.route);
-        engine::Harness h;
+        gametest::GameHarness h;
         auto error = h.LoadSceneJson(
             std::string(R"({"objects":[{"name":"Route","components":[{"type":"GrandmotherRoute",)") + c.route + "}]}]}",
             "game");

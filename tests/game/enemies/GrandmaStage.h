@@ -8,6 +8,7 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/enemies/HumanMa.h"
 #include "game/enemies/HumanMaNightmare.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -50,14 +51,12 @@ struct StageOptions {
 class GrandmaStage {
 public:
     explicit GrandmaStage(const StageOptions& o = {}, engine::HarnessOptions harness = {})
-        : h(std::make_unique<engine::Harness>(harness)), options(o) {
-        VariblesGlobal::ResetToInitial();
+        : h(std::make_unique<gametest::GameHarness>(harness)), options(o) {
         VariblesGlobal::GameMode = 1;
         // She stands where she searches unless a test sends her elsewhere.
         HumanMa::PositionGo = HumanMa_V2::PositionGo = HumanMa_V3::PositionGo = HumanMaNightmare::PositionGo =
             engine::Vec3(0.f);
     }
-    ~GrandmaStage() { VariblesGlobal::ResetToInitial(); }
 
     // Loads the stage; separate from the constructor so a test can set the
     // global state the grandmother reads at her creation.

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
 #include "game/core/VariblesGlobal.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,6 @@ public:
 
 class Stage : public ::testing::Test {
 protected:
-    void SetUp() override { VariblesGlobal::ResetToInitial(); }
-    void TearDown() override { VariblesGlobal::ResetToInitial(); }
 
     void Load(const std::string& objects, const std::string& sceneName = "game") {
         auto error = h_->LoadSceneJson(R"({"objects": [)" + objects + "]}", sceneName);
@@ -39,7 +38,7 @@ protected:
     std::string scene() { return h_->world().activeSceneName(); }
 
     MenuContent content_;
-    std::unique_ptr<engine::Harness> h_ = std::make_unique<engine::Harness>(engine::HarnessOptions{
+    std::unique_ptr<engine::Harness> h_ = std::make_unique<gametest::GameHarness>(engine::HarnessOptions{
         .seed = 1, .frameTime = 1.f / 60.f, .contentRoot = content_.path()});
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/frontend/ChInfo.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,9 @@ constexpr std::array<const char*, 4> kModels{"GrandMA", "GrandPA", "DogGrandPa",
 class Gallery : public ::testing::Test {
 protected:
     void SetUp() override {
-        VariblesGlobal::ResetToInitial();
         ASSERT_FALSE(h.LoadScene("infocharacter"));
         h.Step(1);
     }
-    void TearDown() override { VariblesGlobal::ResetToInitial(); }
 
     void Press(const std::string& button) {
         engine::GameObject* object = h.Find("Canvas/" + button);
@@ -47,7 +46,7 @@ protected:
         return shown;
     }
 
-    engine::Harness h;
+    gametest::GameHarness h;
 };
 
 TEST_F(Gallery, StartsOnTheGrandmotherWalkingWithTheGalleryCameraInCharge) {
@@ -149,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Animations, GalleryAnimate,
 
 TEST(GalleryBack, LeavesForTheMainMenuAtTheEndOfTheFrame) {
     testsupport::MenuRoot root;
-    engine::Harness h(root.options());
+    gametest::GameHarness h(root.options());
     ASSERT_FALSE(h.LoadSceneJson(R"({"objects":[{"name":"GrandMA"},{"name":"ChInfoMain","components":[{"type":"ChInfoMain"}]}]})",
                                  "infocharacter"));
     h.Step(1);
@@ -159,7 +158,7 @@ TEST(GalleryBack, LeavesForTheMainMenuAtTheEndOfTheFrame) {
 }
 
 TEST(GalleryMissing, AFigureMissingFromTheSceneLeavesTheOthersWorking) {
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(R"({"objects":[{"name":"GrandPA"},{"name":"DogGrandPa"},
         {"name":"ChInfoMain","components":[{"type":"ChInfoMain"}]}]})"));
     h.Step(1);

@@ -10,6 +10,7 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/frontend/ChapterPlaceholder.h"
 #include "game/frontend/StartUiMain.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,10 @@ using testing::CountingAds;
 class MenuFlow : public ::testing::Test {
 protected:
     void SetUp() override {
-        VariblesGlobal::ResetToInitial();
         ADSTarnwick::instance = &ads_;
     }
     void TearDown() override {
         ADSTarnwick::instance = nullptr;
-        VariblesGlobal::ResetToInitial();
     }
     // Opens a screen and lets its start run; the counting facade then stands
     // in for the scene's own one.
@@ -51,7 +50,7 @@ protected:
         }
     }
 
-    engine::Harness h_;
+    gametest::GameHarness h_;
     CountingAds ads_;
 };
 
@@ -215,13 +214,7 @@ struct StandInLanguage {
     friend void PrintTo(const StandInLanguage& c, std::ostream* os) { *os << c.picked << "/" << c.device; }
 };
 
-class StandInMessage : public MenuFlow, public ::testing::WithParamInterface<StandInLanguage> {
-protected:
-    void TearDown() override {
-        engine::Application::OverrideSystemLanguage(std::nullopt);
-        MenuFlow::TearDown();
-    }
-};
+class StandInMessage : public MenuFlow, public ::testing::WithParamInterface<StandInLanguage> {};
 
 TEST_P(StandInMessage, SpeaksThePlayersLanguageOrEnglish) {
     VariblesGlobal::SelectLanguage = GetParam().picked;

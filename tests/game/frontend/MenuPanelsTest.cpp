@@ -10,6 +10,7 @@
 #include "game/frontend/RadioAchiv.h"
 #include "game/text/LangFiles.h"
 #include "game/text/VariblesGlobalText.h"
+#include "game/core/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -35,15 +36,6 @@ protected:
         VariblesGlobalText::_InitializationVariblesGlobal = true;
         VariblesGlobalTextConst::_InitializationVariblesGlobal = true;
         Load(R"({"template": "UI/PanelLanguage"})", "main");
-    }
-    void TearDown() override {
-        // The tables are process-wide: leave them as English for whoever runs next.
-        VariblesGlobal::SelectLanguage = "English";
-        VariblesGlobalText::_InitializationVariblesGlobal = false;
-        VariblesGlobalTextConst::_InitializationVariblesGlobal = false;
-        VariblesGlobalText::_Initialization();
-        VariblesGlobalTextConst::_Initialization();
-        Stage::TearDown();
     }
 };
 
@@ -128,7 +120,7 @@ protected:
 TEST_F(AchievementsPanel, TicksOnlyWhatWasEarned) {
     const std::set<int> cases[] = {{}, {1, 5}, {4}, {1, 2, 3, 4, 5, 6, 7, 8}};
     for (const std::set<int>& earned : cases) {
-        VariblesGlobal::ResetToInitial();
+        ResetProcessState();
         Open(earned);
         for (int n = 1; n <= 8; ++n) EXPECT_EQ(Ticked(n), earned.contains(n)) << "Acheck" << n;
     }

@@ -10,6 +10,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/text/VariblesGlobalText.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +24,6 @@ namespace {
 
 class MenuScreens : public ::testing::Test {
 protected:
-    void SetUp() override { VariblesGlobal::ResetToInitial(); }
-    void TearDown() override {
-        engine::Application::OverrideSystemLanguage(std::nullopt);
-        VariblesGlobal::ResetToInitial();
-    }
     void Open(const char* scene) {
         ASSERT_FALSE(h_.LoadScene(scene)) << scene;
         h_.Step();
@@ -35,7 +31,7 @@ protected:
     bool Shown(const char* name) { return h_.Find(name) != nullptr; }
     float X(const char* name) { return h_.FindAny(name)->transform().localPosition().x; }
 
-    engine::Harness h_;
+    gametest::GameHarness h_;
 };
 
 // ---------------------------------------------------------------- main menu
@@ -224,7 +220,7 @@ constexpr const char* kChapter = R"({ "objects": [
 TEST_F(MenuScreens, NightmareModePutsEachSkullOnOneOfItsOwnSpots) {
     const std::vector<std::vector<const char*>> spots{{"A1", "A2"}, {"B1", "B2"}, {"C1"}, {"D1", "D2", "D3"}};
     for (uint64_t seed : {1, 2, 3, 4}) {
-        engine::Harness h({.seed = seed});
+        gametest::GameHarness h({.seed = seed});
         VariblesGlobal::GameModeNightmare = 1;
         ASSERT_EQ(h.LoadSceneJson(kChapter), std::nullopt);
         h.Step();
@@ -245,7 +241,7 @@ TEST_F(MenuScreens, NightmareModePutsEachSkullOnOneOfItsOwnSpots) {
 }
 
 TEST_F(MenuScreens, OrdinaryModeRemovesTheSkullsAndItself) {
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_EQ(h.LoadSceneJson(kChapter), std::nullopt);
     h.Step(2);
     for (const char* gone : {"Skull1", "Skull2", "Skull3", "Skull4", "Nightmare"}) EXPECT_EQ(h.FindAny(gone), nullptr) << gone;

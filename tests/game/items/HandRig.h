@@ -12,6 +12,7 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/items/ItemTable.h"
 #include "game/items/MeHuman.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,6 @@ inline constexpr float kEyeHeight = 0.7f;               // above the body's cent
 
 class Stage : public ::testing::Test {
 protected:
-    void SetUp() override { VariblesGlobal::ResetToInitial(); }
-    void TearDown() override { VariblesGlobal::ResetToInitial(); }
 
     // extra: more objects for the scene, each starting with a comma.
     void Load(const std::string& extra = "", const std::string& handFields = "") {
@@ -110,7 +109,7 @@ protected:
     size_t Puts() const { return h_->CreatedCount("Sound/SoundPut"); }
 
     HandContent content_;
-    std::unique_ptr<engine::Harness> h_ = std::make_unique<engine::Harness>(engine::HarnessOptions{
+    std::unique_ptr<engine::Harness> h_ = std::make_unique<gametest::GameHarness>(engine::HarnessOptions{
         .seed = 1, .frameTime = 1.f / 60.f, .contentRoot = content_.path()});
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiActions.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,12 @@ const char* const kControls[] = {"IcoSkull",    "IcoSkullText", "icoGhost",     
 class HudTemplates : public ::testing::Test {
 protected:
     void SetUp() override {
-        VariblesGlobal::ResetToInitial();
         ASSERT_FALSE(h.LoadSceneJson(R"({"objects": [{"template": "UI/HUD"}]})"));
         h.Step();
         for (const char* path : kRuntimePieces) ASSERT_NE(h.world().Instantiate(path, h.Find("Canvas")), nullptr) << path;
         h.Step();
     }
-    void TearDown() override { VariblesGlobal::ResetToInitial(); }
-    engine::Harness h;
+    gametest::GameHarness h;
 };
 
 TEST_F(HudTemplates, EveryButtonCallsAnOperationItsTargetOffers) {

@@ -10,6 +10,8 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/items/MeHuman.h"
 #include "game/text/VariblesGlobalText.h"
+#include "game/core/ProcessState.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +24,10 @@ namespace game::testing {
 class ItemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VariblesGlobal::ResetToInitial();
         MeHuman::instance = nullptr;
         FillTexts();
     }
     void TearDown() override {
-        VariblesGlobal::ResetToInitial();
         MeHuman::instance = nullptr;
     }
 
@@ -129,15 +129,15 @@ protected:
     engine::Harness& h() { return *harness_; }
     const engine::Harness& h() const { return *harness_; }
     // A fresh room and state, for tables of cases that each need their own.
+    // A fresh process and a new world, for a table of cases in one test.
     void NewRoom() {
-        VariblesGlobal::ResetToInitial();
-        MeHuman::instance = nullptr;
         harness_.reset();  // one world at a time
-        harness_ = std::make_unique<engine::Harness>(Options());
+        ResetProcessState();
+        harness_ = std::make_unique<gametest::GameHarness>(Options());
     }
 
 private:
-    std::unique_ptr<engine::Harness> harness_ = std::make_unique<engine::Harness>(Options());
+    std::unique_ptr<engine::Harness> harness_ = std::make_unique<gametest::GameHarness>(Options());
 
     void Pointer(const std::string& name, void (engine::Behaviour::*hook)()) {
         engine::GameObject& go = Obj(name);

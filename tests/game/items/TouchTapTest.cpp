@@ -17,7 +17,6 @@ namespace {
 class TouchTap : public ::testing::Test {
 protected:
     void SetUp() override {
-        VariblesGlobal::ResetToInitial();
         VariblesGlobal::_Device = "mobile";
         ASSERT_FALSE(h.LoadSceneJson(R"({"objects": [
             {"name": "Floor", "position": [0, -0.05, 0], "scale": [10, 0.1, 10], "colliders": [{"shape": "box"}]},
@@ -36,7 +35,6 @@ protected:
         ASSERT_GT(key.x, screen.x * 0.5f) << "the key must lie in the look area";
         ASSERT_GT(key.y, 0.f) << "the key must be on screen";
     }
-    void TearDown() override { VariblesGlobal::ResetToInitial(); }
     engine::Input& input() { return *h.world().system<engine::Input>(); }
     float Yaw() { return h.Find("FPSController")->transform().eulerAngles().y; }
 

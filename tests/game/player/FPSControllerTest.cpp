@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/CharacterController.h"
 #include "game/player/FPSController.h"
+#include "tests/game/GameHarness.h"
 
 #include <string>
 
@@ -41,7 +42,7 @@ TEST(FPSControllerState, TheChapterSettingTagsTheCameraPlayer) {
     } cases[] = {{R"("cameraTaggedPlayer": true)", true}, {R"("cameraTaggedPlayer": false)", false}, {nullptr, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings ? c.settings : "no settings");
-        engine::Harness h;
+        gametest::GameHarness h;
         std::string objects = R"({"template": "FPSController", "position": [0, 1, 0]})";
         if (c.settings)
             objects += std::string(R"(, {"name": "Chapter", "components": [{"type": "ChapterSettings", )") + c.settings + "}]}";
@@ -71,7 +72,7 @@ TEST(FPSControllerState, RespawnPutsTheBodyOneUnitAboveTheMarker) {
     const auto xyz = [](Vec3 v) { return std::to_string(v.x) + "," + std::to_string(v.y) + "," + std::to_string(v.z); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::Harness h;
+        gametest::GameHarness h;
         ASSERT_FALSE(h.LoadSceneJson(R"({"objects": [
             {"name": "Land", "position": [0, -0.5, 0], "colliders": [{"shape": "box", "size": [40, 1, 40]}]},
             {"template": "FPSController", "position": [)" + xyz(c.from) + R"(]},

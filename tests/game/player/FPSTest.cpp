@@ -3,6 +3,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiActions.h"
 #include "game/player/FPS.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace game {
 namespace {
 
 TEST(FPS, FixesThePacingAndShowsTheRangeOfTheLastTwoSeconds) {
-    engine::Harness h;  // 60 frames a second
+    gametest::GameHarness h;  // 60 frames a second
     ASSERT_FALSE(h.LoadSceneJson(R"({"objects": [{"name": "Dev", "components": [{"type": "FPS"}]}]})"));
     h.Step(2);
     EXPECT_EQ(engine::Application::vSyncCount, 0);

@@ -30,7 +30,6 @@ class PlayerScene {
 public:
     // device: VariblesGlobal::_Device for the run ("mobile" or anything else).
     explicit PlayerScene(const std::string& device, engine::Vec3 spawn = {0.f, 0.91f, 0.f}) {
-        VariblesGlobal::ResetToInitial();
         VariblesGlobal::_Device = device;
         VariblesGlobal::PositionUP = true;
         const std::string json = R"({"objects": [
@@ -47,7 +46,6 @@ public:
         EXPECT_FALSE(error) << *error;
         h.Step(30);  // settle on the floor
     }
-    ~PlayerScene() { VariblesGlobal::ResetToInitial(); }
 
     gametest::GameHarness h;
     engine::Input& input() { return *h.world().system<engine::Input>(); }

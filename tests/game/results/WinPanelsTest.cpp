@@ -17,6 +17,7 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/results/WinPanels.h"
 #include "game/text/VariblesGlobalText.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,6 @@ using testing::CountingAds;
 class WinPanels : public ::testing::Test {
 protected:
     void SetUp() override {
-        VariblesGlobal::ResetToInitial();
         VariblesGlobalText::Text29 = "GEWONNEN!";
         VariblesGlobalText::Text30 = "BEWERTEN!";
         VariblesGlobalText::Text31 = "HAUPTMENÜ";
@@ -65,7 +65,6 @@ protected:
     }
     void TearDown() override {
         ADSTarnwick::instance = nullptr;
-        VariblesGlobal::ResetToInitial();
         VariblesGlobalText::Text29.clear();
         VariblesGlobalText::Text30.clear();
         VariblesGlobalText::Text31.clear();
@@ -95,7 +94,7 @@ protected:
     }
 
     testsupport::MenuRoot root;
-    engine::Harness h{root.options()};
+    gametest::GameHarness h{root.options()};
     CountingAds ads;
     int made_ = 0;
 };

@@ -33,14 +33,7 @@ void ClearTables() {
 
 class TextTablesTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        VariblesGlobal::ResetToInitial();
-        engine::Application::OverrideSystemLanguage(std::nullopt);
-        LangFiles::SetContentRoot(engine::WorldOptions::DefaultContentRoot());
-        ClearTables();
-    }
+    void TearDown() override { LangFiles::SetContentRoot(engine::WorldOptions::DefaultContentRoot()); }
     // Both tables filled as a fresh run would, on a device of this language.
     static void FillBoth(const std::string& picked, const std::string& device) {
         VariblesGlobal::SelectLanguage = picked;

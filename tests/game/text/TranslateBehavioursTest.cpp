@@ -2,6 +2,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Text.h"
 #include "game/text/VariblesGlobalText.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ TEST(TranslateLabels, ALabelShowsItsTableTextOnceTheSceneStarts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.component);
-        engine::Harness h;
+        gametest::GameHarness h;
         ASSERT_FALSE(h.LoadSceneJson(std::string(R"({ "objects": [ { "name": "Canvas", "components": [
             { "type": "Canvas" } ], "children": [ { "name": "Label", "components": [
             { "type": "RectTransform" }, { "type": "Text", "text": "as laid out" }, )") +

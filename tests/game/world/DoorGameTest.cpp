@@ -3,6 +3,7 @@
 #include "game/text/VariblesGlobalText.h"
 #include "game/world/DoorGame.h"
 #include "DoorScene.h"
+#include "tests/game/GameHarness.h"
 
 #include <ostream>
 
@@ -43,7 +44,7 @@ TEST_P(CableDoorTest, RattlesFromAnywhereUntilTheCableIsCutThenOpensInReach) {
     const CableCase& c = GetParam();
     VariblesGlobalText::Text50 = "Try to deenergize the door.\n You need to follow the wires.";
     *c.flag = 1;  // left over from an earlier run of the chapter
-    engine::Harness h;
+    gametest::GameHarness h;
     LoadDoors(h, 10.f);
     EXPECT_EQ(*c.flag, 0);
     CableDoor& door = DoorIn(h);
@@ -70,7 +71,7 @@ TEST_P(CableDoorTest, RattlesFromAnywhereUntilTheCableIsCutThenOpensInReach) {
 }
 
 TEST_P(CableDoorTest, StartsInTheScenePoseAndLetsAdversariesThroughWithoutAWatcher) {
-    engine::Harness h;
+    gametest::GameHarness h;
     LoadDoors(h, 10.f);
     doortest::ExpectLocalAngles(h.Find("Ajar")->transform(), {0, 120, 0});
     MoveBot(h, {0, 1, 0});

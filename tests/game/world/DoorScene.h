@@ -63,8 +63,6 @@ inline void ExpectLocalAngles(const engine::Transform& t, const engine::Vec3& de
 
 class DoorTest : public ::testing::Test {
 protected:
-    void SetUp() override { VariblesGlobal::ResetToInitial(); }
-    void TearDown() override { VariblesGlobal::ResetToInitial(); }
 };
 
 }  // namespace game::doortest

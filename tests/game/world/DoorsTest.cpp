@@ -3,6 +3,7 @@
 #include "game/text/VariblesGlobalText.h"
 #include "game/world/Door.h"
 #include "DoorScene.h"
+#include "tests/game/GameHarness.h"
 
 #include <ostream>
 
@@ -45,7 +46,7 @@ class DoorClick : public DoorTest, public ::testing::WithParamInterface<ClickCas
 
 TEST_P(DoorClick, OpensOnlyForAQuickClickInReachWithTheKeyIfLocked) {
     const ClickCase& c = GetParam();
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(Scene({Player(c.distance), DoorObject(c.fields)})));
     h.Step();
     VariblesGlobal::SelectObject = c.held;
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DoorTest, OnceTheKeyOpenedItTheDoorOpensWithAnyItemOrNone) {
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(Scene({Player(2), DoorObject(kLockedRed)})));
     h.Step();
     Door& door = DoorIn(h);
@@ -87,7 +88,7 @@ TEST_F(DoorTest, OnceTheKeyOpenedItTheDoorOpensWithAnyItemOrNone) {
 TEST_F(DoorTest, TurnsItsOwnYawInItsFrameKeepingPitchAndRoll) {
     // Yaw 350 plus 90 is 440, the same pose as 80; closing comes back to 350.
     // The frame is turned, so a world-space yaw would land somewhere else.
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(Scene({Player(2), R"({"name": "Frame", "rotation": [0, 90, 0], "children": [)" +
                                                        DoorObject("", "[10, 350, 5]") + "]}"})));
     h.Step();
@@ -105,7 +106,7 @@ TEST_F(DoorTest, TurnsItsOwnYawInItsFrameKeepingPitchAndRoll) {
 }
 
 TEST_F(DoorTest, ForcedPosesLeaveTheLockAsItWas) {
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(Scene({Player(2), DoorObject(R"("Lock": true, "LockNameKey": "None")")})));
     h.Step();
     Door& door = DoorIn(h);
@@ -131,7 +132,7 @@ TEST_F(DoorTest, AboutHalfTheFirstOpeningsScareAndNoSecondOneDoes) {
     constexpr int kRuns = 200;
     int scared = 0;
     for (int seed = 1; seed <= kRuns; ++seed) {
-        engine::Harness h(engine::HarnessOptions{.seed = static_cast<uint64_t>(seed)});
+        gametest::GameHarness h(engine::HarnessOptions{.seed = static_cast<uint64_t>(seed)});
         ASSERT_FALSE(h.LoadSceneJson(ScareScene()));
         h.Step();
         Door& door = DoorIn(h);
@@ -159,7 +160,7 @@ TEST_F(DoorTest, AboutHalfTheFirstOpeningsScareAndNoSecondOneDoes) {
 }
 
 TEST_F(DoorTest, TheScareFaceIsGoneAfterAMoment) {
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(ScareScene()));
     h.Step();
     h.Find("Sure")->GetComponent<Door>()->OpenClose();
@@ -185,7 +186,7 @@ class BotAtDoor : public DoorTest, public ::testing::WithParamInterface<BotCase>
 
 TEST_P(BotAtDoor, OpensAClosedDoorItIsAllowedThrough) {
     const BotCase& c = GetParam();
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(Scene({Player(8), Bot(c.tag), DoorObject(c.fields)})));
     h.Step();
     MoveBot(h, {0, 1, 0});
@@ -205,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DoorTest, WatcherShutsTheDoorOnceTheBotIsTwoMetresAwayThenGoes) {
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(Scene({Player(8), Bot(), DoorObject("")})));
     h.Step();
     MoveBot(h, {0, 1, 0});
@@ -221,7 +222,7 @@ TEST_F(DoorTest, WatcherShutsTheDoorOnceTheBotIsTwoMetresAwayThenGoes) {
 }
 
 TEST_F(DoorTest, WatcherGoesWithTheBotAndLeavesTheDoorOpen) {
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(Scene({Player(8), Bot(), DoorObject("")})));
     h.Step();
     MoveBot(h, {0, 1, 0});

@@ -4,6 +4,7 @@
 #include "DoorScene.h"
 #include "game/world/DoorSide.h"
 #include "game/world/Hatches.h"
+#include "tests/game/GameHarness.h"
 
 #include <ostream>
 
@@ -22,7 +23,7 @@ const char* kTrigger = R"("colliders": [{"shape": "box", "trigger": true, "cente
 // ---------------------------------------------------------------- DoorV2
 
 TEST_F(DoorTest, HatchFlipsOnEveryAdversaryEntryWhateverItsPose) {
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(Scene(
         {Player(8), Bot(), std::string(R"({"name": "Hatch", )") + kTrigger +
                                R"(, "components": [{"type": "DoorV2", "Angle": 70}]})"})));
@@ -39,7 +40,7 @@ TEST_F(DoorTest, HatchFlipsOnEveryAdversaryEntryWhateverItsPose) {
 
 TEST_F(DoorTest, HatchOpensForABotFallingOntoIt) {
     // A floor hatch hinged at one edge: once it swings, the bot falls through.
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(Scene(
         {Player(8),
          R"({"name": "Hatch", "position": [0, 0, -1], "colliders": [{"shape": "box", "center": [0, 0, 1], "size": [2, 0.1, 2]}],
@@ -52,7 +53,7 @@ TEST_F(DoorTest, HatchOpensForABotFallingOntoIt) {
 }
 
 TEST_F(DoorTest, HatchTurnedPastUprightClosesBackToItsOwnPose) {
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(Scene(
         {Player(2), R"({"name": "Hatch", "rotation": [0, 30, 0], "components": [{"type": "DoorV2", "Angle": 120}]})",
          R"({"name": "Barred", "components": [{"type": "DoorV2", "Lock": true}]})"})));
@@ -84,7 +85,7 @@ class Padlock : public DoorTest, public ::testing::WithParamInterface<PadlockCas
 
 TEST_P(Padlock, OnlyTheKeyInReachTakesItOffAndOpensTheHatch) {
     const PadlockCase& c = GetParam();
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(Scene(
         {Player(c.distance), R"({"name": "Zamok", "position": [0, 0.5, 0]})",
          R"({"name": "Luk", "rotation": [0, 30, 5], "components": [{"type": "DoorLuk", "Angle": 80,
@@ -124,7 +125,7 @@ TEST_P(Grate, OnlyTheCrowbarForcesItAndItIsGoneTwoSecondsLater) {
     const GrateCase& c = GetParam();
     VariblesGlobalText::Text20 = "You need a crowbar.";
     VariblesGlobal::infoboxText.clear();
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(Scene(
         {Player(c.distance), R"({"name": "Reshetka", "position": [0, 1, 0], "colliders": [{"shape": "box", "size": [1, 1, 0.1]}],
                                  "components": [{"type": "DoorReshetka", "Angle": 60}]})"})));
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Grate,
 // ---------------------------------------------------------------- DoorSide, Game1Exit2
 
 TEST_F(DoorTest, SideDoorVanishesForASecondWhenABotTouchesIt) {
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(Scene({Player(8), Bot(), std::string(R"({"name": "Side", "mesh": {"shape": "box"}, )") +
                                                              kTrigger + R"(, "components": [{"type": "DoorSide"}]})"})));
     h.Step();
@@ -185,7 +186,7 @@ class ExitBarrier : public DoorTest, public ::testing::WithParamInterface<Barrie
 TEST_P(ExitBarrier, GoesForAnAdversaryOnlyOnceTheCamerasSawThePlayer) {
     const BarrierCase& c = GetParam();
     VariblesGlobal::Camera05activate = c.cameraSawPlayer;
-    engine::Harness h;
+    gametest::GameHarness h;
     ASSERT_FALSE(h.LoadSceneJson(Scene({Player(8), Bot(c.tag), std::string(R"({"name": "Game1Exit2", )") + kTrigger +
                                                                  R"(, "components": [{"type": "Game1Exit2"}]})"})));
     h.Step();

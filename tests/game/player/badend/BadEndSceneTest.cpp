@@ -6,6 +6,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/testing/Harness.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,10 @@ constexpr const char* kDogs[] = {"Dog1", "Dog2", "Dog3"};
 class BadEndScene : public ::testing::Test {
 protected:
     void Load(int ending) {
-        VariblesGlobal::ResetToInitial();
         VariblesGlobal::BadEndNumber = ending;
         ASSERT_FALSE(h_.LoadScene("badend"));
         h_.Step();
     }
-    void TearDown() override { VariblesGlobal::ResetToInitial(); }
 
     engine::GameObject* Panel() { return h_.Find("Canvas/mPanelDead"); }
     int DogAction(const char* name) { return h_.Find(name)->GetComponent<BadEndDog>()->Action; }
@@ -42,7 +41,7 @@ protected:
         EXPECT_NE(Panel(), nullptr) << "no panel by " << seconds + 0.25 << " s";
     }
 
-    engine::Harness h_;
+    gametest::GameHarness h_;
 };
 
 TEST_F(BadEndScene, GrandmothersEndingKeepsOnlyHerCameraAndLeavesTheDogsIdle) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,6 @@ constexpr const char* kStage = R"({ "objects": [
 class DeathOverlays : public ::testing::Test {
 protected:
     void SetUp() override {
-        VariblesGlobal::ResetToInitial();
-        CameraDead::_TimeDead = 1;
         ADSTarnwick::instance = &ads_;
         ASSERT_FALSE(h_.LoadSceneJson(kStage));
         VariblesGlobal::_Canvas = h_.Find("Canvas");
@@ -41,7 +40,6 @@ protected:
     }
     void TearDown() override {
         ADSTarnwick::instance = nullptr;
-        VariblesGlobal::ResetToInitial();
     }
     engine::GameObject* DeathCamera() {
         return h_.world().Instantiate("Objects/CameraDead", {0.f, 1.6f, 0.f}, engine::IdentityQuat());
@@ -57,7 +55,7 @@ protected:
         return go->AddComponent<Fade>();
     }
 
-    engine::Harness h_;
+    gametest::GameHarness h_;
     testing::CountingAds ads_;
 };
 

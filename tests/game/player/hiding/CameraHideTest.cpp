@@ -136,8 +136,6 @@ TEST_F(Cabinet, ClimbingInCallsTheGrandmotherOneTimeInThree) {
             EXPECT_LT(calls, kHides / 2);
         }
     }
-    HumanMa::PositionGo = Vec3(0.f);
-    HumanMaNightmare::PositionGo = Vec3(0.f);
 }
 
 TEST_F(Cabinet, TheLeaveButtonOrTOnDesktopLetsThePlayerOut) {

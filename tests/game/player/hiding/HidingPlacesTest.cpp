@@ -11,6 +11,7 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/testing/Harness.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -30,19 +31,17 @@ bool InNook(const Vec3& p) { return p.x > kNookMinX && p.x < kNookMaxX && p.z > 
 class HidingPlaces : public ::testing::Test {
 protected:
     void SetUp() override {
-        VariblesGlobal::ResetToInitial();
         VariblesGlobalText::Text28 = "It is a safe zone. Grandpa and granny can not get here.";
         ASSERT_FALSE(h.LoadScene("game"));
         h.Step();
     }
-    void TearDown() override { VariblesGlobal::ResetToInitial(); }
 
     engine::Navigation& nav() { return *h.world().system<engine::Navigation>(); }
     engine::Input& input() { return *h.world().system<engine::Input>(); }
     engine::GameObject& body() { return *h.Find("FPSController"); }
     void Key(engine::Key key, bool down) { input().PostKey(key, down); }
 
-    engine::Harness h;
+    gametest::GameHarness h;
 };
 
 TEST_F(HidingPlaces, WardrobesStandWhereThePlayerCanWalkUpAndPressTheirDoor) {

@@ -8,9 +8,11 @@
 #include "engine/input/Input.h"
 #include "engine/testing/Harness.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/core/ProcessState.h"
 #include "game/player/FPSController.h"
 #include "game/player/hiding/CameraHide.h"
 #include "game/text/VariblesGlobalText.h"
+#include "tests/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +26,13 @@ class HidingStage : public ::testing::Test {
 protected:
     static constexpr float kDoorZ = 3.f;
 
-    void SetUp() override {
-        VariblesGlobal::ResetToInitial();
-        FillTexts();
-    }
-    void TearDown() override {
-        h_.reset();
-        VariblesGlobal::ResetToInitial();
-    }
+    void SetUp() override { FillTexts(); }
+    void TearDown() override { h_.reset(); }
     // A fresh room and state, for tables of cases that each need their own.
     void NewRoom() {
         h_.reset();  // one world at a time
-        h_ = std::make_unique<engine::Harness>();
+        ResetProcessState();
+        h_ = std::make_unique<gametest::GameHarness>();
         SetUp();
     }
 
@@ -102,7 +99,7 @@ protected:
     size_t Popups() const { return h_->CreatedCount("UI/infobox"); }
 
 private:
-    std::unique_ptr<engine::Harness> h_ = std::make_unique<engine::Harness>();
+    std::unique_ptr<engine::Harness> h_ = std::make_unique<gametest::GameHarness>();
 };
 
 }  // namespace game::testing
