@@ -54,9 +54,4 @@ void AnimationSystem::Animate(World&, float dt) {
     Step(animators_, dt);
 }
 
-namespace {
-std::unique_ptr<EngineSystem> MakeAnimation(World& world) { return std::make_unique<AnimationSystem>(world); }
-}  // namespace
-OLDHOUSE_STANDARD_SYSTEM(Animation, 20, MakeAnimation)
-
 }  // namespace engine

@@ -14,13 +14,9 @@
 namespace engine {
 
 namespace {
-std::unique_ptr<EngineSystem> MakeMixer(World& world) { return std::make_unique<Mixer>(world); }
 // The pitch range a voice can be played at; outside it a clip is inaudible or a click.
 constexpr float kMinPitch = 0.05f, kMaxPitch = 4.f;
 }  // namespace
-
-// Late in its phase, after whatever moves objects there.
-OLDHOUSE_STANDARD_SYSTEM(Mixer, 900, MakeMixer)
 
 Mixer::Mixer(World& world) : world_(world), clips_(world.contentRoot() / "sounds") { voices_.reserve(kMaxVoices); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/core/StandardSystems.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/Resources.h"
 
@@ -50,26 +51,13 @@ std::filesystem::path WorldOptions::DefaultContentRoot() {
 #endif
 }
 
-namespace {
-std::vector<std::pair<int, SystemFactory>>& StandardSystemFactories() {
-    static std::vector<std::pair<int, SystemFactory>> factories;
-    return factories;
-}
-}  // namespace
-
-void RegisterStandardSystem(int order, SystemFactory factory) {
-    auto& all = StandardSystemFactories();
-    all.emplace_back(order, factory);
-    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-}
-
 World::World(WorldOptions options)
     : options_(std::move(options)),
       random_(options_.seed ? *options_.seed : Random::ClockSeed()),
       resources_(std::make_unique<Resources>(options_.contentRoot)),
       routines_(time_) {
-    for (const auto& [order, factory] : StandardSystemFactories()) {
-        standardSystems_.push_back(factory(*this));
+    for (const StandardSystem& standard : StandardSystems()) {
+        standardSystems_.push_back(standard.make(*this));
         AddSystem(standardSystems_.back().get());
     }
 }

@@ -82,6 +82,8 @@ public:
     void RemoveSystem(EngineSystem* system);
     // Tells every system that a mirrored component changed (see EngineSystem).
     void NotifyComponentChanged(Component& component);
+    // Every system, in the order their hooks run.
+    const std::vector<EngineSystem*>& systems() const { return systems_; }
     // The first system of that kind (standard or added), or null.
     template <class T>
     T* system() const;

@@ -243,13 +243,4 @@ bool Physics::HandlePointer(World& world, const PointerEvent& e) {
     return true;
 }
 
-namespace {
-std::unique_ptr<EngineSystem> MakePhysics(World& world) {
-    auto physics = std::make_unique<Physics>(world);
-    if (auto* router = world.system<PointerRouter>()) router->AddHandler(physics.get(), PointerRouter::kWorldPriority);
-    return physics;
-}
-}  // namespace
-OLDHOUSE_STANDARD_SYSTEM(Physics, 10, MakePhysics)
-
 }  // namespace engine
