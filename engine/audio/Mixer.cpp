@@ -1,4 +1,3 @@
-#include "engine/render/RenderTarget.h"
 #include "engine/audio/Mixer.h"
 
 #include "engine/audio/AudioListener.h"

@@ -3,7 +3,6 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/render/RenderTarget.h"  // ScreenCamera: taps aim through the camera the screen shows
 #include "engine/ui/RectTransform.h"
 
 #include <fstream>

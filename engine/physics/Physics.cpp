@@ -1,7 +1,7 @@
-#include "engine/render/RenderTarget.h"
 #include "engine/physics/Physics.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
