@@ -80,21 +80,20 @@ int main(int argc, char** argv) {
     };
 
     files += ForEachJson(root / "templates", [&](const fs::path&, const std::string& path) {
-        std::string error;
-        if (const engine::Prefab* p = resources.Load(path, error))
-            CheckAnimationNames(root, *p, report);
+        if (auto p = resources.TryLoad(path))
+            CheckAnimationNames(root, **p, report);
         else
-            report(error);
+            report(p.error());
     });
     if (fs::is_directory(root / "scenes")) {
         for (auto& entry : fs::directory_iterator(root / "scenes")) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
             ++files;
             auto parsed = engine::Prefab::ParseSceneFile(entry.path(), entry.path().stem().string(), resources);
-            if (parsed.prefab)
-                CheckAnimationNames(root, *parsed.prefab, report);
+            if (parsed)
+                CheckAnimationNames(root, **parsed, report);
             else
-                report(parsed.error);
+                report(parsed.error());
         }
     }
     files += ForEachJson(root / engine::AnimatorController::kFolder, [&](const fs::path& file, const std::string& name) {
