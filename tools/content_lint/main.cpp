@@ -98,13 +98,13 @@ int main(int argc, char** argv) {
     }
     files += ForEachJson(root / engine::AnimatorController::kFolder, [&](const fs::path& file, const std::string& name) {
         auto loaded = engine::AnimatorController::LoadFile(file, name);
-        if (!loaded.controller) report(loaded.error);
+        if (!loaded) report(loaded.error());
     });
     files += ForEachJson(root / engine::AnimationClip::kFolder, [&](const fs::path& file, const std::string& name) {
         auto loaded = engine::AnimationClip::LoadFile(file, name);
-        if (!loaded.clip)
-            report(loaded.error);
-        else if (auto problem = loaded.clip->CheckEventNames())
+        if (!loaded)
+            report(loaded.error());
+        else if (auto problem = (*loaded)->CheckEventNames())
             report(*problem);
     });
     std::printf("content_lint: %d file(s), %d problem(s)\n", files, problems);
