@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     // Declared before the world it feeds, so it outlives it.
     engine::ScriptPlayer script;
     if (!o.script.empty())
-        if (auto error = script.LoadScript(o.script)) return Fail(*error);
+        if (auto loaded = script.LoadScript(o.script); !loaded) return Fail(loaded.error());
 
     engine::HarnessOptions ho;
     ho.seed = o.seed ? *o.seed : engine::Random::ClockSeed();
