@@ -30,7 +30,7 @@ engine::WorldOptions Options() {
 }
 
 std::string SceneText(const engine::World& world) {
-    std::ifstream in(world.ScenePath(kScene));
+    std::ifstream in(world.scenes().Path(kScene));
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -53,10 +53,11 @@ void BM_Greybox_LoadHouseOnly(benchmark::State& state) {
     if (scene.is_discarded() || !scene.contains("house")) return state.SkipWithError("scene \"game\" has no house");
     const std::string houseOnly =
         nlohmann::json{{"house", scene["house"]}, {"settings", scene.value("settings", nlohmann::json::object())}}.dump();
-    if (auto error = world.LoadSceneFromText(kScene, houseOnly, "game.json")) return state.SkipWithError(error->c_str());
+    if (auto loaded = world.scenes().LoadFromText(kScene, houseOnly, "game.json"); !loaded)
+        return state.SkipWithError(loaded.error().c_str());
     for (auto _ : state) {
-        auto error = world.LoadSceneFromText(kScene, houseOnly, "game.json");
-        benchmark::DoNotOptimize(error);
+        auto loaded = world.scenes().LoadFromText(kScene, houseOnly, "game.json");
+        benchmark::DoNotOptimize(loaded);
     }
     ReportNavigation(state, world);
 }

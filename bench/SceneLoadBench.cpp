@@ -132,13 +132,13 @@ void SceneForms(benchmark::internal::Benchmark* b) {
 void BM_Scene_LoadSceneNow(benchmark::State& state) {
     SceneFixture f(state);
     engine::World& world = *f.world;
-    if (auto error = world.LoadSceneNow(kSceneName)) return Fail(state, *error);
+    if (auto loaded = world.LoadSceneNow(kSceneName); !loaded) return Fail(state, loaded.error());
     if (world.objects().size() != kObjects) return Fail(state, "the scene built the wrong number of objects");
 
     AllocationProbe probe;
     for (auto _ : state) {
-        auto error = world.LoadSceneNow(kSceneName);
-        benchmark::DoNotOptimize(error);
+        auto loaded = world.LoadSceneNow(kSceneName);
+        benchmark::DoNotOptimize(loaded);
     }
     const uint64_t allocations = probe.Count();
     if (world.objects().size() != kObjects) return Fail(state, "the old scene was not replaced");
@@ -149,12 +149,12 @@ BENCHMARK(BM_Scene_LoadSceneNow)->Apply(SceneForms);
 // Reading, parsing and checking the file, without touching the world's objects.
 void BM_Scene_ParseSceneFile(benchmark::State& state) {
     SceneFixture f(state);
-    const auto file = f.world->ScenePath(kSceneName);
+    const auto file = f.world->scenes().Path(kSceneName);
     AllocationProbe probe;
     for (auto _ : state) {
         auto parsed = engine::Prefab::ParseSceneFile(file, kSceneName, f.world->resources());
-        if (!parsed.prefab) return Fail(state, parsed.error);
-        benchmark::DoNotOptimize(parsed.prefab->nodeCount);
+        if (!parsed) return Fail(state, parsed.error());
+        benchmark::DoNotOptimize((*parsed)->nodeCount);
     }
     ReportScene(state, f, probe.Count());
 }
@@ -166,8 +166,8 @@ void BM_Scene_ParseSceneText(benchmark::State& state) {
     AllocationProbe probe;
     for (auto _ : state) {
         auto parsed = engine::Prefab::ParseSceneText(f.text, "bench_house.json", kSceneName, f.world->resources());
-        if (!parsed.prefab) return Fail(state, parsed.error);
-        benchmark::DoNotOptimize(parsed.prefab->nodeCount);
+        if (!parsed) return Fail(state, parsed.error());
+        benchmark::DoNotOptimize((*parsed)->nodeCount);
     }
     ReportScene(state, f, probe.Count());
 }

@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     // Declared before the world it feeds, so it outlives it.
     engine::ScriptPlayer script;
     if (!o.script.empty())
-        if (auto error = script.LoadScript(o.script)) return Fail(*error);
+        if (auto loaded = script.LoadScript(o.script); !loaded) return Fail(loaded.error());
 
     engine::HarnessOptions ho;
     ho.seed = o.seed ? *o.seed : engine::Random::ClockSeed();
@@ -145,12 +145,12 @@ int main(int argc, char** argv) {
     if (!o.script.empty()) input.AddFeeder(&script);
 
     std::string scene = o.scene.empty() ? kFirstScene : o.scene;
-    if (o.scene.empty() && !std::filesystem::exists(run.world().ScenePath(scene))) {
+    if (o.scene.empty() && !std::filesystem::exists(run.world().scenes().Path(scene))) {
         std::fprintf(stderr, "oldhouse: the first scene \"%s\" is not built yet; starting \"%s\"\n", kFirstScene, kStandInScene);
         scene = kStandInScene;
     }
-    if (!std::filesystem::exists(run.world().ScenePath(scene)))
-        return Fail("unknown scene \"" + scene + "\" (no file " + run.world().ScenePath(scene).string() + ")");
+    if (!std::filesystem::exists(run.world().scenes().Path(scene)))
+        return Fail("unknown scene \"" + scene + "\" (no file " + run.world().scenes().Path(scene).string() + ")");
     if (auto error = run.LoadScene(scene)) return Fail(*error);
 
     if (!o.headless) {

@@ -131,22 +131,22 @@ AnimationClip::LoadResult AnimationClip::Parse(const std::string& text, const st
             throw FormatError("\"length\": " + animfile::Seconds(c->length) + " ends before the last key or event at " +
                               animfile::Seconds(last));
     } catch (const FormatError& e) {
-        return {nullptr, file + ": " + e.what()};
+        return Error{file + ": " + e.what()};
     }
-    return {std::move(c), {}};
+    return c;
 }
 
 AnimationClip::LoadResult AnimationClip::LoadFile(const std::filesystem::path& file, std::string name) {
     try {
         return Parse(animfile::ReadText(file), file.string(), std::move(name));
     } catch (const FormatError& e) {
-        return {nullptr, file.string() + ": " + e.what()};
+        return Error{file.string() + ": " + e.what()};
     }
 }
 
 AnimationClip::LoadResult AnimationClip::Load(const std::filesystem::path& contentRoot, std::string_view name) {
     const auto file = animfile::FileFor(contentRoot, kFolder, name);
-    if (file.empty()) return {nullptr, "clip \"" + std::string(name) + "\": expected a name under content/clips/"};
+    if (file.empty()) return Error{"clip \"" + std::string(name) + "\": expected a name under content/clips/"};
     return LoadFile(file, std::string(name));
 }
 

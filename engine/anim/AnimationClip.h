@@ -14,6 +14,7 @@
 //
 // A path of "" (or none) is the playing object itself. "length" defaults to the
 // last key or event time.
+#include "engine/core/Result.h"
 #include "engine/core/Math.h"
 
 #include <filesystem>
@@ -64,10 +65,7 @@ public:
     // message; for tools, which see every type the game registers.
     std::optional<std::string> CheckEventNames() const;
 
-    struct LoadResult {
-        std::unique_ptr<AnimationClip> clip;
-        std::string error;  // one line naming the file, when clip is null
-    };
+    using LoadResult = Result<std::unique_ptr<AnimationClip>>;
     // content/clips/<name>.json under contentRoot.
     static LoadResult Load(const std::filesystem::path& contentRoot, std::string_view name);
     static LoadResult LoadFile(const std::filesystem::path& file, std::string name);

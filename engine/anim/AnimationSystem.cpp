@@ -15,24 +15,23 @@ namespace engine {
 AnimationSystem::AnimationSystem(World& world) : world_(world) {}
 AnimationSystem::~AnimationSystem() = default;
 
-template <class T, class Load, class Field>
+template <class T, class Load>
 const T* AnimationSystem::Cached(std::map<std::string, std::unique_ptr<T>, std::less<>>& cache, std::string_view name,
-                                 Load load, Field loaded) {
+                                 Load load) {
     if (auto it = cache.find(name); it != cache.end()) return it->second.get();
     auto result = load(world_.contentRoot(), name);
     // A broken file is remembered as missing, so it is reported once, not every frame.
-    if (!result.error.empty()) Log::Error(result.error);
     auto& slot = cache[std::string(name)];
-    slot = std::move(result.*loaded);
+    if (result) slot = std::move(*result);
+    else Log::Error(result.error());
     return slot.get();
 }
 
 const AnimatorController* AnimationSystem::Controller(std::string_view name) {
-    return Cached(controllers_, name, &AnimatorController::Load, &AnimatorController::LoadResult::controller);
+    return Cached(controllers_, name, &AnimatorController::Load);
 }
 
-const AnimationClip* AnimationSystem::Clip(std::string_view name) { return Cached(clips_, name, &AnimationClip::Load, &AnimationClip::LoadResult::clip);
-}
+const AnimationClip* AnimationSystem::Clip(std::string_view name) { return Cached(clips_, name, &AnimationClip::Load); }
 
 void AnimationSystem::Track(Animator& animator) { animators_.emplace_back(&animator); }
 void AnimationSystem::Track(AnimationPlayer& player) { players_.emplace_back(&player); }
@@ -53,10 +52,5 @@ void AnimationSystem::Animate(World&, float dt) {
     Step(players_, dt);
     Step(animators_, dt);
 }
-
-namespace {
-std::unique_ptr<EngineSystem> MakeAnimation(World& world) { return std::make_unique<AnimationSystem>(world); }
-}  // namespace
-OLDHOUSE_STANDARD_SYSTEM(Animation, 20, MakeAnimation)
 
 }  // namespace engine

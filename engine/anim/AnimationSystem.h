@@ -38,9 +38,8 @@ public:
 private:
     template <class T>
     static void Step(std::vector<Ref<T>>& list, float deltaTime);
-    template <class T, class Load, class Field>
-    const T* Cached(std::map<std::string, std::unique_ptr<T>, std::less<>>& cache, std::string_view name, Load load,
-                    Field loaded);
+    template <class T, class Load>
+    const T* Cached(std::map<std::string, std::unique_ptr<T>, std::less<>>& cache, std::string_view name, Load load);
 
     World& world_;
     std::map<std::string, std::unique_ptr<AnimatorController>, std::less<>> controllers_;

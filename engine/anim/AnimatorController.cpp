@@ -67,7 +67,6 @@ void AnimatorController::WarnUnknown(std::string_view parameter, const char* ask
 
 AnimatorController::LoadResult AnimatorController::Parse(const std::string& text, const std::string& file,
                                                          std::string name) {
-    LoadResult result;
     auto c = std::make_unique<AnimatorController>();
     c->name = std::move(name);
     c->file = file;
@@ -85,25 +84,23 @@ AnimatorController::LoadResult AnimatorController::Parse(const std::string& text
             if (c->FindBool(t.name) >= 0)
                 throw FormatError("\"" + t.name + "\" is both a bool and a trigger; a parameter has one kind");
     } catch (const FormatError& e) {
-        result.error = file + ": " + e.what();
-        return result;
+        return Error{file + ": " + e.what()};
     }
-    result.controller = std::move(c);
-    return result;
+    return c;
 }
 
 AnimatorController::LoadResult AnimatorController::LoadFile(const std::filesystem::path& file, std::string name) {
     try {
         return Parse(animfile::ReadText(file), file.string(), std::move(name));
     } catch (const FormatError& e) {
-        return {nullptr, file.string() + ": " + e.what()};
+        return Error{file.string() + ": " + e.what()};
     }
 }
 
 AnimatorController::LoadResult AnimatorController::Load(const std::filesystem::path& contentRoot, std::string_view name) {
     const auto file = animfile::FileFor(contentRoot, kFolder, name);
     if (file.empty())
-        return {nullptr, "animator controller \"" + std::string(name) + "\": expected a name under content/animators/"};
+        return Error{"animator controller \"" + std::string(name) + "\": expected a name under content/animators/"};
     return LoadFile(file, std::string(name));
 }
 

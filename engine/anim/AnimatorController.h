@@ -10,6 +10,7 @@
 //
 // "amount" and "rate" are optional (see PoseSpec); "blend" is the seconds a pose
 // takes to come in or go out.
+#include "engine/core/Result.h"
 #include "engine/anim/Pose.h"
 
 #include <filesystem>
@@ -46,10 +47,7 @@ public:
     // it does not have.
     void WarnUnknown(std::string_view parameter, const char* asked) const;
 
-    struct LoadResult {
-        std::unique_ptr<AnimatorController> controller;
-        std::string error;  // one line naming the file, when controller is null
-    };
+    using LoadResult = Result<std::unique_ptr<AnimatorController>>;
     // content/animators/<name>.json under contentRoot.
     static LoadResult Load(const std::filesystem::path& contentRoot, std::string_view name);
     static LoadResult LoadFile(const std::filesystem::path& file, std::string name);

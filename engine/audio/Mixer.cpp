@@ -1,4 +1,3 @@
-#include "engine/render/RenderTarget.h"
 #include "engine/audio/Mixer.h"
 
 #include "engine/audio/AudioListener.h"
@@ -14,13 +13,9 @@
 namespace engine {
 
 namespace {
-std::unique_ptr<EngineSystem> MakeMixer(World& world) { return std::make_unique<Mixer>(world); }
 // The pitch range a voice can be played at; outside it a clip is inaudible or a click.
 constexpr float kMinPitch = 0.05f, kMaxPitch = 4.f;
 }  // namespace
-
-// Late in its phase, after whatever moves objects there.
-OLDHOUSE_STANDARD_SYSTEM(Mixer, 900, MakeMixer)
 
 Mixer::Mixer(World& world) : world_(world), clips_(world.contentRoot() / "sounds") { voices_.reserve(kMaxVoices); }
 

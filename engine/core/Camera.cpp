@@ -8,6 +8,7 @@
 namespace engine {
 
 OLDHOUSE_REGISTER(Camera)
+OLDHOUSE_REGISTER(RenderTarget)
 
 std::optional<std::string> Camera::Validate() const {
     if (!(fieldOfView > 0.f && fieldOfView < 180.f)) return "field \"fieldOfView\": expected degrees between 0 and 180";
@@ -69,6 +70,36 @@ Camera* Camera::Main(const World& world) {
             if (found) return found;
         }
     return nullptr;
+}
+
+// ---------------------------------------------------------------- cameras that draw into a texture
+
+namespace {
+constexpr int kMaxTargetSize = 4096;
+}  // namespace
+
+std::optional<std::string> RenderTarget::Validate() const {
+    if (texture.empty()) return "field \"texture\": expected the name of a texture";
+    if (width < 1 || width > kMaxTargetSize || height < 1 || height > kMaxTargetSize)
+        return "fields \"width\" and \"height\": expected pixels from 1 to " + std::to_string(kMaxTargetSize);
+    return std::nullopt;
+}
+
+const RenderTarget* TargetOf(const Camera& camera) {
+    for (const RenderTarget* t : camera.gameObject().GetComponents<RenderTarget>())
+        if (t->enabled()) return t;
+    return nullptr;
+}
+
+Camera* ScreenCamera(const World& world) {
+    Camera* best = nullptr;
+    for (GameObject* go : world.objects()) {
+        if (!go->activeInHierarchy() || go->IsDestroying()) continue;
+        go->ForEachComponent<Camera>([&](Camera& cam) {
+            if (cam.enabled() && !TargetOf(cam) && (!best || cam.depth > best->depth)) best = &cam;
+        });
+    }
+    return best;
 }
 
 }  // namespace engine

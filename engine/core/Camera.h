@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <string>
+
 namespace engine {
 
 struct Ray {
@@ -37,10 +39,30 @@ public:
     Vec3 WorldToScreenPoint(const Vec3& world, const Vec2& screenSize) const;
 
     // Enabled, on an active object, highest depth (first created wins a tie),
-    // monitor cameras included; the screen's camera is ScreenCamera (render/RenderTarget.h).
+    // monitor cameras included; the screen's camera is ScreenCamera below.
     static Camera* Current(const World& world);
     // The first enabled camera tagged "MainCamera".
     static Camera* Main(const World& world);
 };
+
+// On a camera's object: that camera draws into the named texture instead of the
+// screen (a surveillance monitor; the mesh that shows it is a RenderTargetView,
+// render/RenderTarget.h). Here beside the camera because which camera the screen
+// shows, and so where taps aim and where the listener stands, depends on it.
+class RenderTarget : public Component {
+    OLDHOUSE_TYPE(RenderTarget)
+public:
+    std::string texture;
+    int width = 256;
+    int height = 256;
+    void Fields(FieldBinder& f) override { f("texture", texture)("width", width)("height", height); }
+    std::optional<std::string> Validate() const override;
+};
+
+// The render target of a camera, when it has an enabled one.
+const RenderTarget* TargetOf(const Camera& camera);
+// The camera that draws the screen: Camera::Current's rule among the cameras
+// that do not draw into a texture.
+Camera* ScreenCamera(const World& world);
 
 }  // namespace engine

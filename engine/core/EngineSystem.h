@@ -4,8 +4,6 @@
 // at its place in the frame order; a system overrides the phases it serves.
 #include <nlohmann/json_fwd.hpp>
 
-#include <memory>
-
 namespace engine {
 
 class World;
@@ -30,21 +28,5 @@ public:
     // After a scene's objects are placed (awake, not yet started), with its settings.
     virtual void OnSceneLoaded(World&, const nlohmann::json& settings) {}
 };
-
-// Systems every world carries, headless or not (physics, navigation, ...),
-// register a factory from a static initialiser; each world makes its own set,
-// in ascending order, and owns them.
-using SystemFactory = std::unique_ptr<EngineSystem> (*)(World&);
-void RegisterStandardSystem(int order, SystemFactory factory);
-
-}  // namespace engine
-
-// In a .cpp: OLDHOUSE_STANDARD_SYSTEM(Name, order, factory)
-#define OLDHOUSE_STANDARD_SYSTEM(Name, order, factory)                               \
-    namespace {                                                                     \
-    const bool Name##Registered = (::engine::RegisterStandardSystem(order, factory), true); \
-    }
-
-namespace engine {
 
 }  // namespace engine

@@ -24,9 +24,4 @@ void PointerRouter::DispatchPointer(World& world) {
     delivering_.clear();
 }
 
-namespace {
-std::unique_ptr<EngineSystem> MakeRouter(World&) { return std::make_unique<PointerRouter>(); }
-}  // namespace
-OLDHOUSE_STANDARD_SYSTEM(PointerRouter, 0, MakeRouter)
-
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// The template half of TypeRegistry::Register; included by OLDHOUSE_REGISTER users
-// through Behaviour.h, where the hooks it inspects are declared.
+// The template half of TypeRegistry::Register and the OLDHOUSE_REGISTER macro that
+// uses it; the .cpp that registers a type includes this.
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -45,3 +45,12 @@ const TypeInfo& TypeRegistry::Register(std::string name, std::function<std::uniq
 }
 
 }  // namespace engine
+
+// In the .cpp of a type declared with OLDHOUSE_TYPE, in its namespace. Defined here,
+// beside the template it instantiates, so a missing include fails to compile.
+#define OLDHOUSE_REGISTER(T)                                                          \
+    const ::engine::TypeInfo& T::StaticType() {                                       \
+        static const ::engine::TypeInfo& info = ::engine::TypeRegistry::Register<T>(#T); \
+        return info;                                                                  \
+    }                                                                                 \
+    [[maybe_unused]] static const bool oldhouse_registered_##T = (T::StaticType(), true);

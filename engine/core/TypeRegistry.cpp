@@ -1,8 +1,8 @@
 #include "engine/core/TypeRegistry.h"
 
-#include "engine/core/Log.h"
-
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace engine {
@@ -17,9 +17,11 @@ const TypeInfo& TypeRegistry::Add(TypeInfo info) {
     auto& types = Types();
     auto it = types.find(info.name);
     if (it != types.end()) {
-        // Two classes under one data name would make files ambiguous.
-        Log::Error("component type \"" + info.name + "\" is registered twice; keeping the first");
-        return *it->second;
+        // Two classes under one data name would make files ambiguous. This runs
+        // from static initialisers, before any main, so every executable stops here.
+        std::fprintf(stderr, "component type \"%s\" is registered twice: two classes share one data name\n",
+                     info.name.c_str());
+        std::abort();
     }
     auto owned = std::make_unique<TypeInfo>(std::move(info));
     const TypeInfo& ref = *owned;

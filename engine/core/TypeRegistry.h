@@ -2,7 +2,7 @@
 // Component types by name. A type registers once, from its .cpp:
 //
 //   header, inside the class:  OLDHOUSE_TYPE(Rotator)
-//   source, same namespace:    OLDHOUSE_REGISTER(Rotator)
+//   source, same namespace:    OLDHOUSE_REGISTER(Rotator)  (from engine/core/TypeRegistration.h)
 //
 // Data files then name it ("type": "Rotator"). A type may declare
 //   static constexpr int kExecutionOrder = -100;
@@ -52,11 +52,3 @@ private:
 public:                                                    \
     static const ::engine::TypeInfo& StaticType();         \
     const ::engine::TypeInfo& type() const override { return StaticType(); }
-
-// Needs engine/core/TypeRegistration.h in the .cpp that uses it.
-#define OLDHOUSE_REGISTER(T)                                                          \
-    const ::engine::TypeInfo& T::StaticType() {                                       \
-        static const ::engine::TypeInfo& info = ::engine::TypeRegistry::Register<T>(#T); \
-        return info;                                                                  \
-    }                                                                                 \
-    [[maybe_unused]] static const bool oldhouse_registered_##T = (T::StaticType(), true);

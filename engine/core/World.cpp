@@ -2,13 +2,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/core/StandardSystems.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/Resources.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -50,26 +49,13 @@ std::filesystem::path WorldOptions::DefaultContentRoot() {
 #endif
 }
 
-namespace {
-std::vector<std::pair<int, SystemFactory>>& StandardSystemFactories() {
-    static std::vector<std::pair<int, SystemFactory>> factories;
-    return factories;
-}
-}  // namespace
-
-void RegisterStandardSystem(int order, SystemFactory factory) {
-    auto& all = StandardSystemFactories();
-    all.emplace_back(order, factory);
-    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-}
-
 World::World(WorldOptions options)
     : options_(std::move(options)),
       random_(options_.seed ? *options_.seed : Random::ClockSeed()),
       resources_(std::make_unique<Resources>(options_.contentRoot)),
       routines_(time_) {
-    for (const auto& [order, factory] : StandardSystemFactories()) {
-        standardSystems_.push_back(factory(*this));
+    for (const StandardSystem& standard : StandardSystems()) {
+        standardSystems_.push_back(standard.make(*this));
         AddSystem(standardSystems_.back().get());
     }
 }
@@ -78,8 +64,8 @@ World::~World() {
     // Hooks do not run at teardown: the process (or test) is ending, not the scene.
     // Routines go first: their frames may hold pointers into the objects.
     routines_.Clear();
-    for (GameObject* go : objects_) delete go;
     objects_.clear();
+    unplaced_.clear();
     FreeGraveyard();
     systems_.clear();
     standardSystems_.clear();
@@ -135,7 +121,7 @@ void World::RunPhase(FramePhase phase) {
                 for (EngineSystem* s : systems_) s->Draw(*this);
             break;
         case FramePhase::Destroy: FlushDestroys(); break;
-        case FramePhase::SceneLoad: FlushSceneLoad(); break;
+        case FramePhase::SceneLoad: scenes_.FlushPending(); break;
     }
 }
 
@@ -197,14 +183,16 @@ void World::RunFixedSteps() {
 }
 
 void World::OnApplicationPause(bool paused) {
-    for (GameObject* go : objects_)
+    for (const auto& go : objects_)
         for (auto& c : go->components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live_) b->OnApplicationPause(paused);
 }
 
 // ---------------------------------------------------------------- objects and activation
 
-GameObject* World::CreateUnplaced(std::string name) { return new GameObject(*this, std::move(name)); }
+GameObject* World::CreateUnplaced(std::string name) {
+    return unplaced_.emplace_back(new GameObject(*this, std::move(name))).get();
+}
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
     GameObject* go = CreateUnplaced(std::move(name));
@@ -222,10 +210,12 @@ void World::Place(const std::vector<GameObject*>& roots) {
     std::vector<GameObject*> placed;
     for (GameObject* root : roots) CollectTree(*root, placed);
     ++findableEpoch_;
-    for (GameObject* go : placed) {
-        go->placed_ = true;
-        objects_.push_back(go);
-    }
+    // Ownership moves from the unplaced list to objects_, in tree order.
+    for (GameObject* go : placed) go->placed_ = true;
+    for (auto& owned : unplaced_)
+        if (owned->placed_) (void)owned.release();
+    std::erase(unplaced_, nullptr);
+    for (GameObject* go : placed) objects_.emplace_back(go);
     std::vector<Component*> changed;
     for (GameObject* go : placed) {
         const Transform* p = go->transform().parent();
@@ -335,12 +325,12 @@ GameObject* World::Instantiate(std::string_view path, const Vec3& position, cons
 GameObject* World::Find(std::string_view nameOrPath) const {
     const size_t slash = nameOrPath.find('/');
     if (slash == std::string_view::npos) {
-        for (GameObject* go : objects_)
-            if (go->activeInHierarchy_ && go->name() == nameOrPath) return go;
+        for (const auto& go : objects_)
+            if (go->activeInHierarchy_ && go->name() == nameOrPath) return go.get();
         return nullptr;
     }
     const std::string_view head = nameOrPath.substr(0, slash);
-    for (GameObject* go : objects_) {
+    for (const auto& go : objects_) {
         if (go->transform().parent() || !go->activeInHierarchy_ || go->name() != head) continue;
         if (Transform* t = go->transform().Find(nameOrPath.substr(slash + 1)); t && t->gameObject().activeInHierarchy_)
             return &t->gameObject();
@@ -349,15 +339,15 @@ GameObject* World::Find(std::string_view nameOrPath) const {
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-    for (GameObject* go : objects_)
-        if (go->activeInHierarchy_ && go->tag() == tag) return go;
+    for (const auto& go : objects_)
+        if (go->activeInHierarchy_ && go->tag() == tag) return go.get();
     return nullptr;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (GameObject* go : objects_)
-        if (go->activeInHierarchy_ && go->tag() == tag) out.push_back(go);
+    for (const auto& go : objects_)
+        if (go->activeInHierarchy_ && go->tag() == tag) out.push_back(go.get());
     return out;
 }
 
@@ -437,7 +427,7 @@ void World::DestroyNow(GameObject& object) {
         object.transform().parent_ = nullptr;
     }
     for (GameObject* go : tree) go->activeInHierarchy_ = false;
-    graveyard_.insert(graveyard_.end(), tree.begin(), tree.end());
+    anyFreeing_ = true;
 }
 
 void World::FlushDestroys() {
@@ -465,56 +455,30 @@ void World::FlushDestroys() {
 }
 
 void World::FreeGraveyard() {
-    if (graveyard_.empty() && componentGraveyard_.empty()) return;
-    std::erase_if(objects_, [](GameObject* go) { return go->freeing_; });
+    if (!anyFreeing_ && componentGraveyard_.empty()) return;
+    // The dying leave the world's lists first and are freed last, so no list
+    // points at a freed object while a destructor runs.
+    std::vector<std::unique_ptr<GameObject>> graveyard;
+    if (anyFreeing_)
+        for (auto* list : {&objects_, &unplaced_}) {
+            for (auto& owned : *list)
+                if (owned->freeing_) graveyard.push_back(std::move(owned));
+            std::erase(*list, nullptr);
+        }
+    anyFreeing_ = false;
     auto dead = [](Behaviour* b) { return b->gameObject().freeing_ || b->removed_; };
     for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) std::erase_if(list->items, dead);
     std::erase_if(startQueue_, dead);
-    for (GameObject* go : graveyard_) delete go;
-    graveyard_.clear();
+    graveyard.clear();
     componentGraveyard_.clear();
 }
 
 // ---------------------------------------------------------------- scenes
 
-// A scene can answer to a second name (the consent flow opens the menu as
-// "Main", every other loader writes "main") without a second copy of its file:
-// scenes/aliases.txt lists "alias scene" pairs, one per line, "#" for comments.
-// A file of the asked name always wins, and an alias is followed one step only.
-std::filesystem::path World::ScenePath(const std::string& name) const {
-    const std::filesystem::path scenes = options_.contentRoot / "scenes";
-    std::filesystem::path direct = scenes / (name + ".json");
-    std::error_code ec;
-    if (std::filesystem::exists(direct, ec)) return direct;
-    std::ifstream in(scenes / "aliases.txt");
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        std::istringstream words(line);
-        std::string alias, scene, extra;
-        if (!(words >> alias) || alias[0] == '#') continue;
-        if (!(words >> scene) || (words >> extra)) {
-            Log::Warning((scenes / "aliases.txt").string() + ":" + std::to_string(number) +
-                         ": expected \"alias scene\"; line ignored");
-            continue;
-        }
-        if (alias == name) return scenes / (scene + ".json");
-    }
-    return direct;
-}
-
-void World::LoadScene(std::string name) { pendingScene_ = std::move(name); }
-
-void World::FlushSceneLoad() {
-    if (!pendingScene_) return;
-    const std::string name = std::move(*pendingScene_);
-    pendingScene_.reset();
-    if (auto error = LoadSceneNow(name)) Log::Error(*error);
-}
-
-void World::UnloadScene() {
+void World::DestroySceneObjects() {
     std::vector<GameObject*> roots;
-    for (GameObject* go : objects_)
-        if (!go->transform().parent() && !go->dontDestroyOnLoad_) roots.push_back(go);
+    for (const auto& go : objects_)
+        if (!go->transform().parent() && !go->dontDestroyOnLoad_) roots.push_back(go.get());
     for (GameObject* root : roots) DestroyNow(*root);
     // What was asked for objects that stay (kept across loads) still happens;
     // requests for the objects just gone are dropped before they are freed.
@@ -522,27 +486,8 @@ void World::UnloadScene() {
     FreeGraveyard();
 }
 
-void World::InstantiateScene(const Prefab& scene, const std::string& name) {
-    UnloadScene();
-    activeScene_ = name;
-    Place(BuildPrefabRoots(*this, scene));
-    for (EngineSystem* s : systems_) s->OnSceneLoaded(*this, scene.settings);
-}
-
-std::optional<std::string> World::LoadSceneNow(const std::string& name) {
-    // Parse the whole file before touching the old scene, so a bad file keeps it.
-    auto parsed = Prefab::ParseSceneFile(ScenePath(name), name, *resources_);
-    if (!parsed.prefab) return parsed.error;
-    InstantiateScene(*parsed.prefab, name);
-    return std::nullopt;
-}
-
-std::optional<std::string> World::LoadSceneFromText(const std::string& name, const std::string& json,
-                                                    const std::string& sourceName) {
-    auto parsed = Prefab::ParseSceneText(json, sourceName, name, *resources_);
-    if (!parsed.prefab) return parsed.error;
-    InstantiateScene(*parsed.prefab, name);
-    return std::nullopt;
+void World::NotifySceneLoaded(const nlohmann::json& settings) {
+    for (EngineSystem* s : systems_) s->OnSceneLoaded(*this, settings);
 }
 
 }  // namespace engine

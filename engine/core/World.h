@@ -4,14 +4,17 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Result.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +85,8 @@ public:
     void RemoveSystem(EngineSystem* system);
     // Tells every system that a mirrored component changed (see EngineSystem).
     void NotifyComponentChanged(Component& component);
+    // Every system, in the order their hooks run.
+    const std::vector<EngineSystem*>& systems() const { return systems_; }
     // The first system of that kind (standard or added), or null.
     template <class T>
     T* system() const;
@@ -100,8 +105,10 @@ public:
     void Destroy(GameObject* object, float delaySeconds = 0.f);
     void Destroy(Component* component);
     void DontDestroyOnLoad(GameObject* object);
-    // Every object alive, active or not, in creation order.
-    const std::vector<GameObject*>& objects() const { return objects_; }
+    // Every object alive, active or not, in creation order (as GameObject*).
+    auto objects() const {
+        return std::views::transform(objects_, [](const std::unique_ptr<GameObject>& go) { return go.get(); });
+    }
     size_t liveObjectCount() const;
 
     // Lookups see active objects only. A path ("Canvas/IcoSkullText") starts at a root.
@@ -123,15 +130,14 @@ public:
     void StopRoutines(Behaviour& owner);
     size_t runningRoutineCount() const;
 
-    // Scenes. LoadScene takes effect at the end of the frame; LoadSceneNow at once.
-    void LoadScene(std::string name);
-    // Returns the error line when the scene cannot be loaded (and keeps the old one).
-    std::optional<std::string> LoadSceneNow(const std::string& name);
-    // Loads a scene from JSON text, as if it were the file sourceName.
-    std::optional<std::string> LoadSceneFromText(const std::string& name, const std::string& json,
-                                                 const std::string& sourceName = "<inline>");
-    const std::string& activeSceneName() const { return activeScene_; }
-    std::filesystem::path ScenePath(const std::string& name) const;
+    // The scene in play (see Scenes); the three below are its common entry points.
+    Scenes& scenes() { return scenes_; }
+    const Scenes& scenes() const { return scenes_; }
+    // Takes effect at the end of the frame.
+    void LoadScene(std::string name) { scenes_.Load(std::move(name)); }
+    // At once; on an error the old scene stays.
+    Result<void> LoadSceneNow(const std::string& name) { return scenes_.LoadNow(name); }
+    const std::string& activeSceneName() const { return scenes_.activeName(); }
 
     void SetRecordTemplates(bool on) { recordTemplates_ = on; }
     const std::vector<CreatedTemplate>& createdTemplates() const { return createdTemplates_; }
@@ -140,6 +146,10 @@ public:
     void Place(const std::vector<GameObject*>& roots);
     // Creates an object that is not in the world yet (the loader fills it, then Place).
     GameObject* CreateUnplaced(std::string name);
+    // Used by Scenes: destroys every object not kept across loads, at once.
+    void DestroySceneObjects();
+    // Used by Scenes: hands a loaded scene's settings to every system.
+    void NotifySceneLoaded(const nlohmann::json& settings);
     void OnApplicationPause(bool paused);
 
     // Sees each phase as it begins; for tests of the frame order.
@@ -165,7 +175,6 @@ private:
     template <auto Hook>
     void Tick(TickList& list);
     void FlushDestroys();
-    void FlushSceneLoad();
 
     void RefreshActive(GameObject& object);
     void ActivateAll(std::vector<Component*>& changed);
@@ -175,8 +184,6 @@ private:
     void DestroyComponentNow(Component& c);
     void FreeGraveyard();
     static void CollectTree(GameObject& root, std::vector<GameObject*>& out);
-    void UnloadScene();
-    void InstantiateScene(const Prefab& scene, const std::string& name);
 
     WorldOptions options_;
     Time time_;
@@ -185,8 +192,9 @@ private:
     std::vector<EngineSystem*> systems_;
     std::vector<std::unique_ptr<EngineSystem>> standardSystems_;
 
-    std::vector<GameObject*> objects_;  // creation order; the world deletes them
-    std::vector<GameObject*> graveyard_;
+    std::vector<std::unique_ptr<GameObject>> objects_;   // placed, in creation order
+    std::vector<std::unique_ptr<GameObject>> unplaced_;  // being built, until Place
+    bool anyFreeing_ = false;                            // DestroyNow marked objects for FreeGraveyard
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
 
     uint64_t nextSerial_ = 1;
@@ -200,8 +208,7 @@ private:
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<DelayedDestroy> delayedDestroy_;
 
-    std::string activeScene_;
-    std::optional<std::string> pendingScene_;
+    Scenes scenes_{*this};
     bool recordTemplates_ = false;
     std::vector<CreatedTemplate> createdTemplates_;
     double fixedAccumulator_ = 0.0;
@@ -219,8 +226,8 @@ T* World::system() const {
 
 template <class T>
 T* World::FindObjectOfType() const {
-    for (GameObject* go : objects_)
-        if (go && go->activeInHierarchy() && !go->IsDestroying())
+    for (const auto& go : objects_)
+        if (go->activeInHierarchy() && !go->IsDestroying())
             if (T* t = go->GetComponent<T>()) return t;
     return nullptr;
 }
@@ -228,8 +235,8 @@ T* World::FindObjectOfType() const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
     std::vector<T*> out;
-    for (GameObject* go : objects_)
-        if (go && go->activeInHierarchy() && !go->IsDestroying())
+    for (const auto& go : objects_)
+        if (go->activeInHierarchy() && !go->IsDestroying())
             for (T* t : go->GetComponents<T>()) out.push_back(t);
     return out;
 }

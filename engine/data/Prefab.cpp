@@ -170,10 +170,9 @@ public:
         if (auto t = Field(j, "template")) {
             if (!IsString(*t))
                 throw LoadError(file_ + ": object " + Quote(name) + ": field \"template\": expected a resource path (a string), got " + Describe(*t));
-            std::string error;
-            const Prefab* tpl = resources_.Load(String(*t), error);
-            if (!tpl) throw LoadError(file_ + ": object " + Quote(name.empty() ? String(*t) : name) + ": " + error);
-            node = tpl->roots.front();
+            auto tpl = resources_.TryLoad(String(*t));
+            if (!tpl) throw LoadError(file_ + ": object " + Quote(name.empty() ? String(*t) : name) + ": " + tpl.error());
+            node = (*tpl)->roots.front();
             ShiftRefs(node, myIndex);
             counter_ += CountNodes(node) - 1;
             if (name.empty()) name = node.name;
@@ -361,7 +360,6 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 Prefab::ParseResult ParseScene(const std::string& text, const std::string& file, const std::string& name,
                                Resources& resources) {
-    Prefab::ParseResult result;
     try {
         auto doc = ParseDocument(text, file);
         const Element root = doc->root;
@@ -387,11 +385,10 @@ Prefab::ParseResult ParseScene(const std::string& text, const std::string& file,
         if (auto h = Field(root, "house")) prefab->roots.push_back(greybox::ExpandHouse(ToJson(*h), file));
         parser.Check(prefab->roots);
         for (auto& r : prefab->roots) prefab->nodeCount += CountNodes(r);
-        result.prefab = std::move(prefab);
+        return prefab;
     } catch (const LoadError& e) {
-        result.error = e.what();
+        return Error{e.what()};
     }
-    return result;
 }
 
 }  // namespace
@@ -401,7 +398,7 @@ Prefab::ParseResult Prefab::ParseSceneFile(const std::filesystem::path& file, co
     try {
         return ParseScene(ReadFile(file), file.string(), name, resources);
     } catch (const LoadError& e) {
-        return {nullptr, e.what()};
+        return Error{e.what()};
     }
 }
 
@@ -412,7 +409,6 @@ Prefab::ParseResult Prefab::ParseSceneText(const std::string& text, const std::s
 
 Prefab::ParseResult Prefab::ParseTemplateFile(const std::filesystem::path& file, const std::string& name,
                                               Resources& resources) {
-    ParseResult result;
     try {
         const std::string display = file.string();
         auto doc = ParseDocument(ReadFile(file), display);
@@ -423,11 +419,10 @@ Prefab::ParseResult Prefab::ParseTemplateFile(const std::filesystem::path& file,
         prefab->roots.push_back(parser.ParseNode(doc->root, ""));
         parser.Check(prefab->roots);
         prefab->nodeCount = CountNodes(prefab->roots.front());
-        result.prefab = std::move(prefab);
+        return prefab;
     } catch (const LoadError& e) {
-        result.error = e.what();
+        return Error{e.what()};
     }
-    return result;
 }
 
 // ---------------------------------------------------------------- building

@@ -18,6 +18,7 @@
 // (engine/greybox/HousePlan.h). A template file is one object. Layers beyond
 // the built-in ones are declared in content/layers.json.
 #include "engine/core/Math.h"
+#include "engine/core/Result.h"
 #include "engine/core/TypeRegistry.h"
 
 #include <nlohmann/json.hpp>
@@ -58,10 +59,7 @@ struct PrefabNode {
 
 class Prefab {
 public:
-    struct ParseResult {
-        std::unique_ptr<Prefab> prefab;
-        std::string error;  // one line, when prefab is null
-    };
+    using ParseResult = Result<std::unique_ptr<Prefab>>;
 
     std::string name;  // the resource path of a template, or the scene name
     std::string file;  // where it came from, for messages

@@ -53,38 +53,28 @@ bool Resources::Exists(std::string_view path) const {
 }
 
 const Prefab* Resources::Load(std::string_view path) {
-    std::string error;
-    const Prefab* p = Load(path, error);
-    if (!p) Log::Error(error);
-    return p;
+    auto loaded = TryLoad(path);
+    if (!loaded) Log::Error(loaded.error());
+    return loaded ? *loaded : nullptr;
 }
 
-const Prefab* Resources::Load(std::string_view path, std::string& error) {
+Result<const Prefab*> Resources::TryLoad(std::string_view path) {
     if (auto it = cache_.find(path); it != cache_.end()) return it->second.get();
     auto file = TemplateFile(path);
-    if (!file) {
-        error = "template \"" + std::string(path) + "\": not a valid resource path (names separated by '/')";
-        return nullptr;
-    }
+    if (!file)
+        return Error{"template \"" + std::string(path) + "\": not a valid resource path (names separated by '/')"};
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(*file, ec)) {
-        error = "template \"" + std::string(path) + "\": no file " + file->string();
-        return nullptr;
-    }
-    if (loading_.count(path)) {
-        error = file->string() + ": template \"" + std::string(path) + "\" contains itself";
-        return nullptr;
-    }
+    if (!std::filesystem::is_regular_file(*file, ec))
+        return Error{"template \"" + std::string(path) + "\": no file " + file->string()};
+    if (loading_.count(path))
+        return Error{file->string() + ": template \"" + std::string(path) + "\" contains itself"};
     loading_.emplace(path);
     ++filesRead_;
     auto parsed = Prefab::ParseTemplateFile(*file, std::string(path), *this);
     loading_.erase(loading_.find(path));
-    if (!parsed.prefab) {
-        error = parsed.error;
-        return nullptr;
-    }
-    const Prefab* result = parsed.prefab.get();
-    cache_.emplace(std::string(path), std::move(parsed.prefab));
+    if (!parsed) return Error{parsed.error()};
+    const Prefab* result = parsed->get();
+    cache_.emplace(std::string(path), std::move(*parsed));
     return result;
 }
 

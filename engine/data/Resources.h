@@ -1,6 +1,8 @@
 #pragma once
 // Templates by resource path: "UI/infobox" is content/templates/UI/infobox.json.
 // Each is read and checked once, then served from memory.
+#include "engine/core/Result.h"
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -21,7 +23,8 @@ public:
     // Null when the template does not exist or is broken (the reason goes to the log,
     // once per path and load attempt). Failures are not remembered: a later call tries again.
     const Prefab* Load(std::string_view path);
-    const Prefab* Load(std::string_view path, std::string& error);
+    // The same without the log: the template, or why there is none.
+    Result<const Prefab*> TryLoad(std::string_view path);
     bool Exists(std::string_view path) const;
     // Null for a path that could leave the templates folder ("..", absolute, odd characters).
     std::optional<std::filesystem::path> TemplateFile(std::string_view path) const;

@@ -274,10 +274,4 @@ const Touch* Input::FindTouch(int fingerId) const {
 
 Vec2 Input::screenSize() const { return router_ ? router_->screenSize : Vec2(1280.f, 720.f); }
 
-namespace {
-std::unique_ptr<EngineSystem> MakeInput(World& world) { return std::make_unique<Input>(world); }
-}  // namespace
-// After the pointer router (order 0), which it posts presses to.
-OLDHOUSE_STANDARD_SYSTEM(Input, 10, MakeInput)
-
 }  // namespace engine

@@ -195,8 +195,7 @@ ScriptEvent ParseLine(std::string_view line, double previousTime) {
 
 }  // namespace
 
-std::optional<std::string> ParseInputScript(std::string_view text, std::string_view source,
-                                            std::vector<ScriptEvent>& out) {
+Result<std::vector<ScriptEvent>> ParseInputScript(std::string_view text, std::string_view source) {
     std::vector<ScriptEvent> events;
     double previous = 0.0;
     int lineNumber = 0;
@@ -209,13 +208,12 @@ std::optional<std::string> ParseInputScript(std::string_view text, std::string_v
         try {
             events.push_back(ParseLine(line, previous));
         } catch (const LineError& error) {
-            return std::string(source) + ":" + std::to_string(lineNumber) + ": " + error.text;
+            return Error{std::string(source) + ":" + std::to_string(lineNumber) + ": " + error.text};
         }
         events.back().line = lineNumber;
         previous = events.back().time;
     }
-    out.insert(out.end(), std::make_move_iterator(events.begin()), std::make_move_iterator(events.end()));
-    return std::nullopt;
+    return events;
 }
 
 }  // namespace engine

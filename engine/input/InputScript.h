@@ -9,6 +9,7 @@
 //   3     touch down 1 20% 25%
 //
 // Parsing turns the text into events; ScriptPlayer plays them into the input system.
+#include "engine/core/Result.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputCodes.h"
@@ -48,9 +49,8 @@ struct ScriptEvent {
     std::string object;  // tap
 };
 
-// Appends the script's events to out; on the first bad line returns
-// "<source>:<line>: <what was wrong and what was expected>" and appends nothing.
-std::optional<std::string> ParseInputScript(std::string_view text, std::string_view source,
-                                            std::vector<ScriptEvent>& out);
+// The script's events; on the first bad line the error
+// "<source>:<line>: <what was wrong and what was expected>".
+Result<std::vector<ScriptEvent>> ParseInputScript(std::string_view text, std::string_view source);
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/render/RenderTarget.h"  // ScreenCamera: taps aim through the camera the screen shows
 #include "engine/ui/RectTransform.h"
 
 #include <fstream>
@@ -18,23 +17,23 @@ constexpr double kTimeEpsilon = 1e-6;
 constexpr int64_t kScriptFingerBase = int64_t{1} << 48;
 }  // namespace
 
-std::optional<std::string> ScriptPlayer::LoadScript(const std::filesystem::path& path) {
+Result<void> ScriptPlayer::LoadScript(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) return "cannot read the input script " + path.string();
+    if (!file) return Error{"cannot read the input script " + path.string()};
     std::ostringstream text;
     text << file.rdbuf();
     return LoadScriptText(text.str(), path.string());
 }
 
-std::optional<std::string> ScriptPlayer::LoadScriptText(std::string_view text, std::string_view source) {
-    std::vector<ScriptEvent> events;
-    if (auto error = ParseInputScript(text, source, events)) return error;
+Result<void> ScriptPlayer::LoadScriptText(std::string_view text, std::string_view source) {
+    auto events = ParseInputScript(text, source);
+    if (!events) return Error{events.error()};
     source_ = std::string(source);
-    events_ = std::move(events);
+    events_ = std::move(*events);
     next_ = 0;
     releasePending_ = false;
     fingers_.clear();
-    return std::nullopt;
+    return {};
 }
 
 void ScriptPlayer::Feed(Input& input, World& world) {

@@ -3,7 +3,7 @@
 // whose running time reaches its time. Attach it as a feeder:
 //
 //   engine::ScriptPlayer player;
-//   if (auto error = player.LoadScript("demo.txt")) { engine::Log::Error(*error); return 1; }
+//   if (auto loaded = player.LoadScript("demo.txt"); !loaded) { engine::Log::Error(loaded.error()); return 1; }
 //   world.system<engine::Input>()->AddFeeder(&player);
 //
 // A tap finds the named object, presses the mouse on its screen point through
@@ -22,8 +22,8 @@ namespace engine {
 class ScriptPlayer final : public InputFeeder {
 public:
     // Both replace the script and start it from the beginning; on an error the old one stays.
-    std::optional<std::string> LoadScript(const std::filesystem::path& path);
-    std::optional<std::string> LoadScriptText(std::string_view text, std::string_view source = "<script>");
+    Result<void> LoadScript(const std::filesystem::path& path);
+    Result<void> LoadScriptText(std::string_view text, std::string_view source = "<script>");
 
     void Feed(Input& input, World& world) override;
     bool finished() const { return next_ >= events_.size() && !releasePending_; }

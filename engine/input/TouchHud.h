@@ -2,7 +2,7 @@
 // The on-screen touch controls (the joysticks) as one layer: the input system
 // lets each control follow its finger right after every sample, and the renderer
 // draws them through this quad source while the touch HUD is shown.
-#include "engine/render/Quad2D.h"
+#include "engine/core/Quad2D.h"
 
 #include <vector>
 

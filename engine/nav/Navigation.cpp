@@ -100,9 +100,4 @@ void Navigation::Register(NavMeshAgent& agent) {
 
 void Navigation::Unregister(NavMeshAgent& agent) { std::erase(agents_, &agent); }
 
-namespace {
-std::unique_ptr<EngineSystem> MakeNavigation(World& world) { return std::make_unique<Navigation>(world); }
-}  // namespace
-OLDHOUSE_STANDARD_SYSTEM(Navigation, 20, MakeNavigation)
-
 }  // namespace engine

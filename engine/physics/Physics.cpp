@@ -1,7 +1,7 @@
-#include "engine/render/RenderTarget.h"
 #include "engine/physics/Physics.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -242,14 +242,5 @@ bool Physics::HandlePointer(World& world, const PointerEvent& e) {
     if (target) ForEachBehaviour(*target, impl_->handleScratch, [](Behaviour& b) { b.OnPointerUp(); });
     return true;
 }
-
-namespace {
-std::unique_ptr<EngineSystem> MakePhysics(World& world) {
-    auto physics = std::make_unique<Physics>(world);
-    if (auto* router = world.system<PointerRouter>()) router->AddHandler(physics.get(), PointerRouter::kWorldPriority);
-    return physics;
-}
-}  // namespace
-OLDHOUSE_STANDARD_SYSTEM(Physics, 10, MakePhysics)
 
 }  // namespace engine

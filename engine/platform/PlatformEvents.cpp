@@ -6,12 +6,6 @@
 
 namespace engine::platform {
 
-namespace {
-std::unique_ptr<EngineSystem> MakeEvents(World&) { return std::make_unique<PlatformEvents>(); }
-}  // namespace
-
-OLDHOUSE_STANDARD_SYSTEM(PlatformEvents, 5, MakeEvents)
-
 PlatformEvents& PlatformEvents::Of(World& world) { return *world.system<PlatformEvents>(); }
 
 void PlatformEvents::Post(const Lifetime& owner, int latencyFrames, std::function<void()> fn) {

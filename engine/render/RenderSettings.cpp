@@ -90,9 +90,4 @@ void RenderSettings::OnSceneLoaded(World& world, const json& settings) {
         Log::Error("scene \"" + world.activeSceneName() + "\": settings " + *error + "; using the default look");
 }
 
-namespace {
-std::unique_ptr<EngineSystem> MakeSettings(World&) { return std::make_unique<RenderSettings>(); }
-}  // namespace
-OLDHOUSE_STANDARD_SYSTEM(RenderSettings, 10, MakeSettings)
-
 }  // namespace engine

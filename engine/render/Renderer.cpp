@@ -5,7 +5,7 @@
 #include "engine/core/Primitives.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
-#include "engine/render/Quad2D.h"
+#include "engine/core/Quad2D.h"
 #include "engine/render/RenderMath.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTarget.h"

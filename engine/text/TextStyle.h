@@ -2,7 +2,7 @@
 // How a block of text is set: size, box, alignment, overflow, line spacing, and
 // what comes out: glyph quads placed in the box plus the size the text took.
 #include "engine/core/Math.h"
-#include "engine/render/Quad2D.h"
+#include "engine/core/Quad2D.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,7 +4,7 @@
 // behind it from the pointer, even when fully transparent).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/render/Quad2D.h"
+#include "engine/core/Quad2D.h"
 #include "engine/ui/RectTransform.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 // Pictures for UI images, read once per path from the content folder and kept
 // for the world's lifetime. A picture that will not load is reported once and
 // drawn as a plain rectangle.
-#include "engine/render/Quad2D.h"
+#include "engine/core/Quad2D.h"
 
 #include <filesystem>
 #include <memory>

@@ -195,10 +195,4 @@ bool UiSystem::HandlePointer(World&, const PointerEvent& event) {
     return true;
 }
 
-namespace {
-std::unique_ptr<EngineSystem> MakeUi(World& world) { return std::make_unique<UiSystem>(world); }
-}  // namespace
-// After the pointer router (order 0), which it registers with.
-OLDHOUSE_STANDARD_SYSTEM(UiSystem, 50, MakeUi)
-
 }  // namespace engine

@@ -11,7 +11,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Pointer.h"
-#include "engine/render/Quad2D.h"
+#include "engine/core/Quad2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteCache.h"

@@ -30,7 +30,7 @@ std::string PlayerLanguage() {
 
 std::string ChapterPlaceholder::SceneOrPlaceholder(const engine::World& world, const std::string& scene) {
     std::error_code ec;
-    if (std::filesystem::exists(world.ScenePath(scene), ec)) return scene;
+    if (std::filesystem::exists(world.scenes().Path(scene), ec)) return scene;
     missingScene = scene;
     return kScene;
 }

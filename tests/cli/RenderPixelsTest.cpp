@@ -3,7 +3,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
-#include "engine/render/Quad2D.h"
+#include "engine/core/Quad2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/text/TextMesh.h"

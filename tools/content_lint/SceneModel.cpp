@@ -12,8 +12,9 @@ SceneModel::SceneModel(const engine::Prefab& scene, engine::Resources& resources
         const std::string path = std::move(reach.back());
         reach.pop_back();
         if (templates_.contains(path)) continue;
-        std::string error;  // a broken template is reported with the template files
-        const engine::Prefab* prefab = resources.Load(path, error);
+        // A broken template is reported with the template files.
+        auto loaded = resources.TryLoad(path);
+        const engine::Prefab* prefab = loaded ? *loaded : nullptr;
         templates_.emplace(path, prefab);
         if (prefab) Add(*prefab, path, reach);
     }

@@ -83,11 +83,10 @@ int main(int argc, char** argv) {
     int files = 0;
 
     files += ForEachJson(root / "templates", [&](const fs::path&, const std::string& path) {
-        std::string error;
-        if (const engine::Prefab* p = resources.Load(path, error))
-            CheckAnimationNames(root, *p, problem);
+        if (auto p = resources.TryLoad(path))
+            CheckAnimationNames(root, **p, problem);
         else
-            problem(error);
+            problem(p.error());
     });
     const auto sounds = content_lint::ReadSoundList(root.string());
     if (fs::is_directory(root / "scenes")) {
@@ -95,25 +94,25 @@ int main(int argc, char** argv) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
             ++files;
             auto parsed = engine::Prefab::ParseSceneFile(entry.path(), entry.path().stem().string(), resources);
-            if (!parsed.prefab) {
-                problem(parsed.error);
+            if (!parsed) {
+                problem(parsed.error());
                 continue;
             }
-            CheckAnimationNames(root, *parsed.prefab, problem);
-            const content_lint::SceneModel model(*parsed.prefab, resources);
+            CheckAnimationNames(root, **parsed, problem);
+            const content_lint::SceneModel model(**parsed, resources);
             const std::string scene = fs::relative(entry.path(), root).generic_string();
             content_lint::CheckLookups(scene, model, resources, sounds, report);
         }
     }
     files += ForEachJson(root / engine::AnimatorController::kFolder, [&](const fs::path& file, const std::string& name) {
         auto loaded = engine::AnimatorController::LoadFile(file, name);
-        if (!loaded.controller) problem(loaded.error);
+        if (!loaded) problem(loaded.error());
     });
     files += ForEachJson(root / engine::AnimationClip::kFolder, [&](const fs::path& file, const std::string& name) {
         auto loaded = engine::AnimationClip::LoadFile(file, name);
-        if (!loaded.clip)
-            problem(loaded.error);
-        else if (auto wrong = loaded.clip->CheckEventNames())
+        if (!loaded)
+            problem(loaded.error());
+        else if (auto wrong = (*loaded)->CheckEventNames())
             problem(*wrong);
     });
     std::printf("content_lint: %d file(s), %d problem(s)\n", files, report.problems());

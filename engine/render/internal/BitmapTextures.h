@@ -3,7 +3,7 @@
 // passes that draw them so a page used by labels and signs goes up once. A
 // bitmap is uploaded when first seen and again when its version moves; one not
 // used in a frame is forgotten at the frame's end.
-#include "engine/render/Quad2D.h"
+#include "engine/core/Quad2D.h"
 #include "engine/render/internal/GlProgram.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // Draws the 2D layers' quads over the world: sorted by order, alpha-blended,
 // one vertex upload per frame and one draw call per run of quads sharing a picture.
-#include "engine/render/Quad2D.h"
+#include "engine/core/Quad2D.h"
 #include "engine/render/internal/GlProgram.h"
 
 #include <vector>

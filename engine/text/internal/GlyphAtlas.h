@@ -2,7 +2,7 @@
 // Rasterised glyphs packed into shared RGBA pages (white, coverage in alpha),
 // shelf by shelf; a full page is left as it is and a new one started, so
 // quads already handed out stay valid.
-#include "engine/render/Quad2D.h"
+#include "engine/core/Quad2D.h"
 #include "engine/text/internal/FontSet.h"
 
 #include <cstdint>

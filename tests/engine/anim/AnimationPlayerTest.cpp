@@ -232,12 +232,12 @@ TEST_F(AnimationPlayerTest, WithoutPlayOnAwakeNothingMovesUntilPlay) {
 TEST_F(AnimationPlayerTest, ToolsCanTellWhetherEventsNameRealOperations) {
     for (const char* good : {"Events", "StopsItself"}) {
         auto loaded = AnimationClip::Load(dir.path(), good);
-        ASSERT_NE(loaded.clip, nullptr) << loaded.error;
-        EXPECT_FALSE(loaded.clip->CheckEventNames()) << *loaded.clip->CheckEventNames();
+        ASSERT_TRUE(loaded) << loaded.error();
+        EXPECT_FALSE((*loaded)->CheckEventNames()) << *(*loaded)->CheckEventNames();
     }
     auto bad = AnimationClip::Load(dir.path(), "BadEvents");
-    ASSERT_NE(bad.clip, nullptr) << bad.error;
-    auto problem = bad.clip->CheckEventNames();
+    ASSERT_TRUE(bad) << bad.error();
+    auto problem = (*bad)->CheckEventNames();
     ASSERT_TRUE(problem);
     EXPECT_NE(problem->find("EventProbe has no operation \"NoSuchOperationPT\""), std::string::npos) << *problem;
 }
@@ -254,10 +254,11 @@ class BadClipTest : public ::testing::TestWithParam<BadClip> {};
 
 TEST_P(BadClipTest, NamesTheFileAndWhatWasExpected) {
     auto result = AnimationClip::Parse(GetParam().json, "clips/Bad.json", "Bad");
-    ASSERT_EQ(result.clip, nullptr);
-    EXPECT_EQ(result.error.find('\n'), std::string::npos) << result.error;
-    EXPECT_EQ(result.error.rfind("clips/Bad.json: ", 0), 0u) << result.error;
-    for (const char* m : GetParam().mentions) EXPECT_NE(result.error.find(m), std::string::npos) << result.error;
+    ASSERT_FALSE(result);
+    const std::string& error = result.error();
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_EQ(error.rfind("clips/Bad.json: ", 0), 0u) << error;
+    for (const char* m : GetParam().mentions) EXPECT_NE(error.find(m), std::string::npos) << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -172,10 +172,11 @@ class BadControllerTest : public ::testing::TestWithParam<BadController> {};
 
 TEST_P(BadControllerTest, NamesTheFileAndWhatWasExpected) {
     auto result = AnimatorController::Parse(GetParam().json, "animators/Bad.json", "Bad");
-    ASSERT_EQ(result.controller, nullptr);
-    EXPECT_EQ(result.error.find('\n'), std::string::npos) << result.error;
-    EXPECT_EQ(result.error.rfind("animators/Bad.json: ", 0), 0u) << result.error;
-    for (const char* m : GetParam().mentions) EXPECT_NE(result.error.find(m), std::string::npos) << result.error;
+    ASSERT_FALSE(result);
+    const std::string& error = result.error();
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_EQ(error.rfind("animators/Bad.json: ", 0), 0u) << error;
+    for (const char* m : GetParam().mentions) EXPECT_NE(error.find(m), std::string::npos) << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,13 +202,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AnimatorControllerTest, LoadsTheGameControllerWithItsStatesInOrder) {
     auto result = AnimatorController::Load(WorldOptions::DefaultContentRoot(), "Grandma");
-    ASSERT_NE(result.controller, nullptr) << result.error;
+    ASSERT_TRUE(result) << result.error();
     std::vector<std::string> names;
-    for (const auto& b : result.controller->bools) names.push_back(b.name);
+    for (const auto& b : (*result)->bools) names.push_back(b.name);
     EXPECT_EQ(names, (std::vector<std::string>{"idle", "walk", "search", "attack", "die"}));
-    EXPECT_EQ(result.controller->FindTrigger("hit"), 0);
+    EXPECT_EQ((*result)->FindTrigger("hit"), 0);
 
     auto missing = AnimatorController::Load(WorldOptions::DefaultContentRoot(), "../scenes/Game");
-    EXPECT_EQ(missing.controller, nullptr);
-    EXPECT_NE(missing.error.find("content/animators/"), std::string::npos) << missing.error;
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.error().find("content/animators/"), std::string::npos) << missing.error();
 }

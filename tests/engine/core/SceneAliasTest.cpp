@@ -50,7 +50,7 @@ class SceneAliasPath : public SceneAlias, public ::testing::WithParamInterface<A
 
 TEST_P(SceneAliasPath, NameOpensItsFile) {
     World world(WorldOptions{root_, 1});
-    EXPECT_EQ(world.ScenePath(GetParam().asked), root_ / "scenes" / GetParam().file);
+    EXPECT_EQ(world.scenes().Path(GetParam().asked), root_ / "scenes" / GetParam().file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SceneAliasPath,
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Names, SceneAliasPath,
 TEST_F(SceneAlias, BothNamesLoadTheSceneAndKeepTheAskedName) {
     World world(WorldOptions{root_, 1});
     for (const char* name : {"Main", "main"}) {
-        ASSERT_FALSE(world.LoadSceneNow(name)) << name;
+        ASSERT_TRUE(world.LoadSceneNow(name)) << name;
         EXPECT_NE(world.Find("Marker"), nullptr) << name;
         EXPECT_EQ(world.activeSceneName(), name);
     }
@@ -73,15 +73,17 @@ TEST_F(SceneAlias, BothNamesLoadTheSceneAndKeepTheAskedName) {
 
 TEST_F(SceneAlias, AnAliasToNothingFailsAndKeepsTheScene) {
     World world(WorldOptions{root_, 1});
-    ASSERT_FALSE(world.LoadSceneNow("Main"));
-    EXPECT_TRUE(world.LoadSceneNow("away"));
+    ASSERT_TRUE(world.LoadSceneNow("Main"));
+    auto loaded = world.LoadSceneNow("away");
+    EXPECT_FALSE(loaded);
+    EXPECT_NE(loaded.error().find("Missing.json"), std::string::npos) << loaded.error();
     EXPECT_EQ(world.activeSceneName(), "Main");
 }
 
 TEST_F(SceneAlias, WithoutATableNamesAreFiles) {
     fs::remove(root_ / "scenes" / "aliases.txt");
     World world(WorldOptions{root_, 1});
-    EXPECT_EQ(world.ScenePath("main"), root_ / "scenes" / "main.json");
+    EXPECT_EQ(world.scenes().Path("main"), root_ / "scenes" / "main.json");
 }
 
 }  // namespace

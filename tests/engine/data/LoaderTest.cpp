@@ -95,16 +95,18 @@ TEST(LoaderTest, TemplatesAreReadOnceAndInstantiatedAtAPose) {
 TEST(LoaderTest, MissingAndBrokenTemplatesGiveNullAndAreRetried) {
     Harness h(TestContent());
     Resources& r = h.world().resources();
-    std::string error;
-    EXPECT_EQ(r.Load("Test/Nothing", error), nullptr);
-    EXPECT_NE(error.find("Test/Nothing"), std::string::npos);
-    EXPECT_EQ(r.Load("Test/Broken", error), nullptr);
-    EXPECT_NE(error.find("\"count\""), std::string::npos) << error;
+    auto nothing = r.TryLoad("Test/Nothing");
+    ASSERT_FALSE(nothing);
+    EXPECT_NE(nothing.error().find("Test/Nothing"), std::string::npos);
+    auto broken = r.TryLoad("Test/Broken");
+    ASSERT_FALSE(broken);
+    EXPECT_NE(broken.error().find("\"count\""), std::string::npos) << broken.error();
     const size_t reads = r.filesRead();
-    EXPECT_EQ(r.Load("Test/Broken", error), nullptr);
+    EXPECT_FALSE(r.TryLoad("Test/Broken"));
     EXPECT_EQ(r.filesRead(), reads + 1);  // failures are not remembered
-    EXPECT_EQ(r.Load("Test/Loop", error), nullptr);
-    EXPECT_NE(error.find("contains itself"), std::string::npos) << error;
+    auto loop = r.TryLoad("Test/Loop");
+    ASSERT_FALSE(loop);
+    EXPECT_NE(loop.error().find("contains itself"), std::string::npos) << loop.error();
 }
 
 TEST(LoaderTest, ResourcePathsCannotLeaveTheTemplatesFolder) {

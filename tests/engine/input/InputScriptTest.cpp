@@ -16,10 +16,9 @@ using Kind = ScriptEvent::Kind;
 namespace {
 
 ScriptEvent ParseOne(const std::string& line) {
-    std::vector<ScriptEvent> events;
-    const auto error = ParseInputScript(line, "t", events);
-    EXPECT_FALSE(error) << line << ": " << error.value_or("");
-    return events.empty() ? ScriptEvent{} : events.front();
+    const auto events = ParseInputScript(line, "t");
+    EXPECT_TRUE(events) << line << ": " << events.error();
+    return !events || events->empty() ? ScriptEvent{} : events->front();
 }
 
 TEST(InputScriptParse, GoodLines) {
@@ -61,9 +60,9 @@ TEST(InputScriptParse, GoodLines) {
 }
 
 TEST(InputScriptParse, TimesAreAbsoluteOrAfterThePreviousLine) {
-    std::vector<ScriptEvent> events;
-    ASSERT_FALSE(ParseInputScript("# a comment\n\n1 key down W\n+0.25 key up W\n+0.5 key down S\n3 key up S\n", "t",
-                                  events));
+    const auto parsed = ParseInputScript("# a comment\n\n1 key down W\n+0.25 key up W\n+0.5 key down S\n3 key up S\n", "t");
+    ASSERT_TRUE(parsed) << parsed.error();
+    const std::vector<ScriptEvent>& events = *parsed;
     ASSERT_EQ(events.size(), 4u);
     EXPECT_DOUBLE_EQ(events[1].time, 1.25);
     EXPECT_DOUBLE_EQ(events[2].time, 1.75);
@@ -96,11 +95,9 @@ TEST(InputScriptParse, BadLinesNameTheLineAndWhatWasExpected) {
         {"0 key down W now", "t:1: unexpected \"now\" at the end of the line"},
     };
     for (const Row& r : rows) {
-        std::vector<ScriptEvent> events;
-        const auto error = ParseInputScript(r.text, "t", events);
-        ASSERT_TRUE(error) << r.text;
-        EXPECT_EQ(error->rfind(r.message, 0), 0u) << "got: " << *error;
-        EXPECT_TRUE(events.empty()) << r.text;  // nothing of a bad script is kept
+        const auto parsed = ParseInputScript(r.text, "t");
+        ASSERT_FALSE(parsed) << r.text;
+        EXPECT_EQ(parsed.error().rfind(r.message, 0), 0u) << "got: " << parsed.error();
     }
 }
 
@@ -114,17 +111,16 @@ TEST(InputScriptParse, TheDocumentedExampleParses) {
     const size_t start = text.find("```\n", text.find("## Example"));
     ASSERT_NE(start, std::string::npos);
     const size_t end = text.find("```", start + 4);
-    std::vector<ScriptEvent> events;
-    const auto error = ParseInputScript(std::string_view(text).substr(start + 4, end - start - 4), "example", events);
-    EXPECT_FALSE(error) << *error;
-    EXPECT_EQ(events.size(), 11u);
+    const auto events = ParseInputScript(std::string_view(text).substr(start + 4, end - start - 4), "example");
+    ASSERT_TRUE(events) << events.error();
+    EXPECT_EQ(events->size(), 11u);
 }
 
 TEST(InputScriptParse, AMissingFileSaysWhichFile) {
     ScriptPlayer player;
-    const auto error = player.LoadScript("no/such/script.txt");
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->find("no/such/script.txt"), std::string::npos);
+    const auto loaded = player.LoadScript("no/such/script.txt");
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.error().find("no/such/script.txt"), std::string::npos);
 }
 
 using InputScriptReplay = InputFixture;
@@ -139,7 +135,7 @@ TEST_F(InputScriptReplay, KeysChangeAtTheFramesTheScriptNames) {
         "0.5 key down S\n"
         "+0.25 key up S\n";
     ScriptPlayer player;
-    ASSERT_FALSE(player.LoadScriptText(script));
+    ASSERT_TRUE(player.LoadScriptText(script));
     input.AddFeeder(&player);
     for (int frame = 1; frame <= 60; ++frame) {
         h.Step();
@@ -163,7 +159,7 @@ TEST_F(InputScriptReplay, TapPressesAndReleasesOnTheObjectsScreenPoint) {
     const Vec3 expected = Camera::Current(h.world())->WorldToScreenPoint(box->transform().position(), input.screenSize());
 
     ScriptPlayer player;
-    ASSERT_FALSE(player.LoadScriptText("0.1 tap Box\n0.2 tap Nobody\n0.3 touch down 1 50% 50%\n+0.1 touch up 1\n"));
+    ASSERT_TRUE(player.LoadScriptText("0.1 tap Box\n0.2 tap Nobody\n0.3 touch down 1 50% 50%\n+0.1 touch up 1\n"));
     input.AddFeeder(&player);
     std::vector<std::string> errors;
     const Log::Sink previous = Log::SetSink([&](LogLevel level, std::string_view m) {

@@ -132,7 +132,7 @@ TEST(UiLayout, ChildrenLayOutInTheirParentAndMoveWithItsTransform) {
 
 TEST_F(UiTest, AScriptedTapPressesAButtonWhereTheLayoutPutIt) {
     engine::ScriptPlayer player;
-    ASSERT_FALSE(player.LoadScriptText("0.1 tap Close\n"));
+    ASSERT_TRUE(player.LoadScriptText("0.1 tap Close\n"));
     h.world().system<engine::Input>()->AddFeeder(&player);
     h.StepSeconds(0.3);
     EXPECT_EQ(Clicks(), 1);

@@ -42,7 +42,7 @@ protected:
     const std::string& Scene() { return h_.world().activeSceneName(); }
     // The scene a chapter button ends in: its own, or the stand-in naming it.
     void ExpectArrivedAt(const std::string& scene) {
-        if (std::filesystem::exists(h_.world().ScenePath(scene))) {
+        if (std::filesystem::exists(h_.world().scenes().Path(scene))) {
             EXPECT_EQ(Scene(), scene);
         } else {
             EXPECT_EQ(Scene(), ChapterPlaceholder::kScene);
