@@ -6,6 +6,8 @@
 
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
+#include "game/core/Install.h"
+#include "game/core/ProcessState.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/items/MeHuman.h"
 
@@ -19,7 +21,8 @@ struct WheelInHand {
     game::MeHuman* hand = nullptr;
 
     explicit WheelInHand(benchmark::State& state) {
-        game::VariblesGlobal::ResetToInitial();
+        game::ResetProcessState();
+        game::Install(h.world());
         game::VariblesGlobal::_Device = "desktop";
         if (auto error = h.LoadScene("game")) {
             state.SkipWithError(error->c_str());

@@ -10,9 +10,13 @@ std::vector<RecordInfo>& Registry() {
 }
 }  // namespace
 
-bool RegisterRecord(const char* name, DescribeRecord describe) {
+void RegisterRecord(const char* name, DescribeRecord describe) {
+    for (RecordInfo& r : Registry())
+        if (r.name == name) {
+            r.describe = describe;
+            return;
+        }
     Registry().push_back({name, describe});
-    return true;
 }
 
 const std::vector<RecordInfo>& Records() { return Registry(); }

@@ -13,8 +13,9 @@ namespace engine {
 
 using DescribeRecord = void (*)(FieldBinder&);
 
-// Call from a static initialiser: [[maybe_unused]] static bool r = RegisterRecord("X", &X::Fields);
-bool RegisterRecord(const char* name, DescribeRecord describe);
+// The game registers its records when it installs itself into a world; a second
+// registration under the same name replaces the first, so installing twice is harmless.
+void RegisterRecord(const char* name, DescribeRecord describe);
 
 struct RecordInfo {
     std::string name;

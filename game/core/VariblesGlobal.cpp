@@ -1,7 +1,5 @@
 #include "game/core/VariblesGlobal.h"
 
-#include "engine/data/Records.h"
-
 namespace game {
 
 void VariblesGlobal::ResetToInitial() {
@@ -24,8 +22,5 @@ void VariblesGlobal::Fields(engine::FieldBinder& f) {
     f VARIBLES_GLOBAL_FIELDS(VARIBLES_GLOBAL_BIND);
 #undef VARIBLES_GLOBAL_BIND
 }
-
-// Dumps and state hashes of a run include the whole record.
-[[maybe_unused]] static const bool registered = engine::RegisterRecord("VariblesGlobal", &VariblesGlobal::Fields);
 
 }  // namespace game
