@@ -14,7 +14,9 @@ Dinamit::Dinamit() : HandItem(ItemRowOf("Dinamit")) {}
 
 void Dinamit::Lookups(engine::LookupBinder& l) const {
     HandItem::Lookups(l);
-    l.Object("Zabor1").Template("UI/infobox");
+    l.Object("Zabor1");
+    // Each click first looks for a popup already up, to clear it.
+    DeclareInfobox(l, PopupParent::CanvasByName, /*onlyIfNone=*/true);
 }
 
 void Dinamit::Start() {

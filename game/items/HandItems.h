@@ -70,6 +70,11 @@ public:
         HandItem::Fields(f);
         f("stablet", stablet);
     }
+    // Drugging the meat says so.
+    void Lookups(engine::LookupBinder& l) const override {
+        HandItem::Lookups(l);
+        DeclareInfobox(l);
+    }
     void Start() override;
     void DisableTablet();
 

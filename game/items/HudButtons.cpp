@@ -81,6 +81,11 @@ void IcoSkull::PlayerDead() {
 
 // ---------------------------------------------------------------- settings
 
+void IcoSetup::Lookups(engine::LookupBinder& l) const {
+    // Without a canvas the panel still opens, at the top of the scene.
+    l.Template("UI/PanelSetup").Optional().Object("Canvas");
+}
+
 void IcoSetup::ShowSetup() {
     if (mPanelSetup) return;
     engine::GameObject* panel = Instantiate("UI/PanelSetup", Find("Canvas"));
@@ -94,6 +99,10 @@ void IcoSetup::Update() {
 }
 
 // ---------------------------------------------------------------- energy drink
+
+void IcoBankaEnergy::Lookups(engine::LookupBinder& l) const {
+    l.Optional().Object("TextBankaEnergy").Sound("Sound/SoundDrink");
+}
 
 void IcoBankaEnergy::Start() {
     TextBankaEnergy = Find("TextBankaEnergy");
@@ -118,6 +127,10 @@ void IcoBankaEnergy::StartEnergy() {
 }
 
 // ---------------------------------------------------------------- crouch and stand
+
+void IcoDown::Lookups(engine::LookupBinder& l) const {
+    l.Object("FPSController").Object("FPSimpulse").Object("IcoUp").Object("IcoDown");
+}
 
 void IcoDown::Start() {
     PositionUP = true;

@@ -36,6 +36,7 @@ class IcoSetup : public engine::Behaviour {
     OLDHOUSE_TYPE(IcoSetup)
 public:
     engine::ObjectRef mPanelSetup;
+    void Lookups(engine::LookupBinder& l) const override;
     void ShowSetup();
     void Update() override;
 };
@@ -47,6 +48,7 @@ class IcoBankaEnergy : public engine::Behaviour {
 public:
     static constexpr float kEffectSeconds = 60.f;
     engine::ObjectRef TextBankaEnergy;
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void Update() override;
     void StartEnergy();
@@ -68,6 +70,7 @@ public:
 
     engine::ObjectRef Player, FPSimpulse, icoUp, icoDown;
     bool PositionUP = true;
+    void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void Update() override;
     void HumanDown();

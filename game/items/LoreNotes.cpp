@@ -35,6 +35,12 @@ engine::GameObject* LoreNote::FindMover() const {
     return mover ? &mover->gameObject() : click::FindPlayer(*this);
 }
 
+void LoreNote::Lookups(engine::LookupBinder& l) const {
+    l.Template(kWindow);
+    // Only where no movement controller exists does the body go by its name.
+    l.Optional().Object("FPSController");
+}
+
 void LoreNote::Start() {
     ObjectDesk::AddUnlabelled(gameObject());
     Player = FindMover();
@@ -52,7 +58,7 @@ void LoreNote::OnPointerUp() {
 void LoreNote::_ClickAction() {
     if (game::LoreNoteWindow::instance) return;
     PrefabManager* registry = PrefabManager::instance.Get();
-    const engine::Prefab* prefab = registry ? registry->GetPrefab("E/UI/LoreNoteWindow") : nullptr;
+    const engine::Prefab* prefab = registry ? registry->GetPrefab(kWindow) : nullptr;
     if (!prefab) return;
     engine::GameObject* window = world().Instantiate(*prefab);
     auto* note = window ? window->GetComponentInChildren<game::LoreNoteWindow>(true) : nullptr;
@@ -88,7 +94,7 @@ void LoreNoteWindow::_Close() {
             input->SetCursorLocked(true);
             input->SetCursorVisible(false);
         }
-    Instantiate("E/Sounds/UI/click", transform().position(), engine::IdentityQuat());
+    Instantiate(kClickSound, transform().position(), engine::IdentityQuat());
 }
 
 void LoreNoteWindow::OnDestroy() {
@@ -102,7 +108,7 @@ void TriggerNotes::OnTriggerEnter(engine::Collider& other) {
     if (_State != 0 || !other.gameObject().CompareTag("Player")) return;
     _State = 1;
     VariblesGlobal::infoboxText = LoreText(_IdText);
-    Instantiate("UI/infoboxTextV2");
+    Instantiate(kPopup);
 }
 
 }  // namespace game

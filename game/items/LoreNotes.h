@@ -25,11 +25,13 @@ class LoreNote : public ClickObjects {
     OLDHOUSE_TYPE(LoreNote)
 public:
     static constexpr float kReach = 3.f;
+    static constexpr const char* kWindow = "E/UI/LoreNoteWindow";  // through the template registry
     int IdTranslate = 0;
     engine::Ref<game::LoreNoteWindow> LoreNoteWindow;  // the window this note opened
     engine::ObjectRef Player;  // the player's body, where the movement controller is
     float clickTime = click::kNeverPressed;
     void Fields(engine::FieldBinder& f) override { f("IdTranslate", IdTranslate); }
+    void Lookups(engine::LookupBinder& l) const override;
 
     void Start() override;
     void OnPointerDown() override;
@@ -50,6 +52,8 @@ public:
     static inline engine::Ref<LoreNoteWindow> instance;
     engine::Ref<engine::Text> _Text;
     void Fields(engine::FieldBinder& f) override;
+    void Lookups(engine::LookupBinder& l) const override { l.Sound(kClickSound); }
+    static constexpr const char* kClickSound = "E/Sounds/UI/click";
 
     void Awake() override;
     void Update() override;
@@ -67,7 +71,9 @@ class TriggerNotes : public engine::Behaviour {
 public:
     int _IdText = 0;
     int _State = 0;
+    static constexpr const char* kPopup = "UI/infoboxTextV2";
     void Fields(engine::FieldBinder& f) override { f("_IdText", _IdText)("_State", _State); }
+    void Lookups(engine::LookupBinder& l) const override { l.Template(kPopup); }
     void OnTriggerEnter(engine::Collider& other) override;
 };
 

@@ -107,7 +107,8 @@ ScrewV2::ScrewV2() : PlainClickItem(NeedsTool(3.f, "wrench01", Wrench(Show::IfNo
 
 void ScrewV2::Lookups(engine::LookupBinder& l) const {
     PlainClickItem::Lookups(l);
-    l.Template("UI/infobox").Sound("Sound/SoundAction");
+    DeclareInfobox(l, PopupParent::PublishedCanvas);
+    l.Sound("Sound/SoundAction");
 }
 
 void ScrewV2::_Action() {
@@ -179,7 +180,7 @@ std::optional<std::string> CableFixture::Validate() const {
 void CableFixture::Lookups(engine::LookupBinder& l) const {
     ClickItem::Lookups(l);
     if (lampInScene) l.Object("CodeDoorGreen");
-    if (cutSaysCamerasOff) l.Template("UI/infobox");
+    if (cutSaysCamerasOff) DeclareInfobox(l, PopupParent::PublishedCanvas);
     if (!cutSound.empty()) l.Sound(cutSound);
     for (const std::string& name : cutSlides) l.Object(name);
 }

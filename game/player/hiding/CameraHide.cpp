@@ -116,8 +116,7 @@ void ShowMe::ShowMePls() {
 
 void CameraHide::Lookups(engine::LookupBinder& l) const {
     l.Object("FPSController");  // the player body every clickable measures its reach from
-    DeclareInfobox(l, PopupParent::PublishedCanvas);
-    l.Optional().Object("infobox");  // no new popup while one is up
+    DeclareInfobox(l, PopupParent::PublishedCanvas, /*onlyIfNone=*/true);  // no new popup while one is up
     l.Template("UI/icoShowMe").Sound("Sound/SoundCabinet");
     l.Optional().Object("Canvas");  // only where the chapter published no HUD canvas
 }

@@ -58,8 +58,7 @@ void HelpSafeZona2::Enter() {
 
 void HelpVolume::Lookups(engine::LookupBinder& l) const {
     if (!row_.text) return;
-    DeclareInfobox(l, row_.parent);
-    if (row_.onlyIfNoPopup) l.Optional().Object("infobox");
+    DeclareInfobox(l, row_.parent, row_.onlyIfNoPopup);
 }
 
 void HelpSafeZona2::Lookups(engine::LookupBinder& l) const {
