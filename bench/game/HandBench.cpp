@@ -21,8 +21,8 @@ struct WheelInHand {
     explicit WheelInHand(benchmark::State& state) {
         game::VariblesGlobal::ResetToInitial();
         game::VariblesGlobal::_Device = "desktop";
-        if (auto error = h.LoadScene("game")) {
-            state.SkipWithError(error->c_str());
+        if (auto loaded = h.LoadScene("game"); !loaded) {
+            state.SkipWithError(loaded.error().c_str());
             return;
         }
         h.Step(1);
