@@ -305,8 +305,8 @@ TEST_F(AgentTest, SameStartSameMoves) {
     auto run = [](float& x, float& z) {
         Harness h;
         ASSERT_TRUE(Loaded(h.LoadSceneJson(navtest::SceneJson(navtest::RoomsWithCellAndPlatform(),
-                                                        AgentJson({-6.f, 0.f, 3.f}) + "," +
-                                                            R"({"name":"B","position":[7,0,-4],"components":[{"type":"NavMeshAgent","speed":2}]})"))));
+                                                              AgentJson({-6.f, 0.f, 3.f}) + "," +
+                                                                  R"({"name":"B","position":[7,0,-4],"components":[{"type":"NavMeshAgent","speed":2}]})"))));
         h.Find("Agent")->GetComponent<NavMeshAgent>()->SetDestination({6.f, 0.f, 3.f});
         h.Find("B")->GetComponent<NavMeshAgent>()->SetDestination({-7.f, 0.f, -4.f});
         h.StepSeconds(2.5);

@@ -60,7 +60,7 @@ protected:
     // Loads a scene whose "Ads" object holds a facade with these extra fields.
     void Load(const std::string& fields = "") {
         ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects":[{"name":"Ads","components":[{"type":"ADSTarnwick")" +
-                                     (fields.empty() ? "" : "," + fields) + "}]}]}")));
+                                           (fields.empty() ? "" : "," + fields) + "}]}]}")));
         h.Step(2);  // the facade starts, then the adapter it attached
         ASSERT_NE(facade(), nullptr);
     }

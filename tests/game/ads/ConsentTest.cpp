@@ -212,7 +212,7 @@ TEST_F(Consent, FlowInAChapterStartsTheFacadeAndStaysInTheScene) {
     ASSERT_TRUE(Loaded(h_.LoadSceneJson(R"({"objects": [
         {"name": "Ads", "components": [{"type": "StartCountingAds"}]},
         {"name": "ConsertController", "components": [{"type": "ConsertController"}]}]})",
-                                  "game")));
+                                        "game")));
     auto* ads = h_.FindAny("Ads")->GetComponent<StartCountingAds>();
     ADSTarnwick::instance = ads;
     ASSERT_TRUE(h_.StepUntil([&] { return h_.FindAny("ConsertController") == nullptr; }, 300));

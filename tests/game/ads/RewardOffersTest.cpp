@@ -38,7 +38,7 @@ protected:
         ADSTarnwick::instance = &ads_;
         ASSERT_TRUE(Loaded(h_.LoadSceneJson(R"({"objects": [
             {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}]}]})",
-                                      "game")));
+                                            "game")));
         VariblesGlobal::_Canvas = h_.FindAny("Canvas");
         h_.Step();
     }
@@ -188,7 +188,7 @@ TEST_F(Offers, PromoSkipRemovesTheCutSceneNowAndWhatAnotherSkipListsLater) {
         {"name": "Skip", "components": [{"type": "PanelPromoSkip", "_DestroyObjects": ["PromoActor", "PromoCamera"]}]},
         {"name": "LaterSkip", "active": false,
          "components": [{"type": "PanelPromoSkip", "_DestroyObjects": ["LaterActor"]}]}]})",
-                                  "promo")));
+                                        "promo")));
     h_.Step();
     h_.FindAny("Skip")->GetComponent<PanelPromoSkip>()->_ClickSkip();
     h_.Step();

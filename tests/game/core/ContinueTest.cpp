@@ -66,7 +66,7 @@ protected:
 TEST_P(ContinueTest, SetsTheFlagShowsTheOverlayAndLoadsGameAfterTwoSeconds) {
     const bool withCanvas = GetParam();
     ASSERT_TRUE(Loaded(h.LoadSceneJson(std::string(R"({"objects":[)") + (withCanvas ? R"({"name":"Canvas"},)" : "") +
-                                 R"({"name":"Continue","components":[{"type":"ContinueWebGL"}]}]})", "Main")));
+                                       R"({"name":"Continue","components":[{"type":"ContinueWebGL"}]}]})", "Main")));
     h.Step(1);
     h.Find("Continue")->GetComponent<ContinueWebGL>()->ClickContinue();
 

@@ -39,7 +39,7 @@ TEST(Pictures, ASignShowsTheTextItsNumberNames) {
         gametest::GameHarness h;
         ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "objects": [ { "name": "Sign", "components": [
             { "type": "TextMesh", "text": "painted" }, { "type": "Pictures", "Number": )" +
-                                     std::to_string(c.number) + " } ] } ] }")));
+                                           std::to_string(c.number) + " } ] } ] }")));
         h.Step(1);
         EXPECT_EQ(h.Find("Sign")->GetComponent<engine::TextMesh>()->text, c.shown);
     }

@@ -35,7 +35,7 @@ class RemovalTimer : public ::testing::TestWithParam<TimerCase> {};
 TEST_P(RemovalTimer, ObjectGoesWhenTheTimerRunsOut) {
     gametest::GameHarness h;
     ASSERT_TRUE(Loaded(h.LoadSceneJson(std::string(R"({"objects":[{"name":"Smoke","components":[)") +
-                                 GetParam().component + "]}]}")));
+                                       GetParam().component + "]}]}")));
     h.StepSeconds(GetParam().lifetime - 0.1);
     EXPECT_NE(h.Find("Smoke"), nullptr);
     h.StepSeconds(0.2);
@@ -67,9 +67,9 @@ TEST_P(DelayedSwitch, TargetChangesOnlyOnceTheDelayHasPassedInGameTime) {
     const SwitchCase& c = GetParam();
     gametest::GameHarness h;
     ASSERT_TRUE(Loaded(h.LoadSceneJson(std::string(R"({"objects":[{"name":"Target","active":)") +
-                                 (c.targetStartsActive ? "true" : "false") +
-                                 R"(},{"name":"Switch","components":[{"type":")" + c.type +
-                                 R"(","Obj":"Target","time_":)" + std::to_string(c.delay) + "}]}]}")));
+                                       (c.targetStartsActive ? "true" : "false") +
+                                       R"(},{"name":"Switch","components":[{"type":")" + c.type +
+                                       R"(","Obj":"Target","time_":)" + std::to_string(c.delay) + "}]}]}")));
     h.world().time().timeScale = c.timeScale;
     engine::GameObject* target = h.FindAny("Target");
 
@@ -115,7 +115,7 @@ TEST_P(Motion, MovesAsFlagged) {
     const MotionCase& c = GetParam();
     gametest::GameHarness h(engine::HarnessOptions{.frameTime = c.frameTime});
     ASSERT_TRUE(Loaded(h.LoadSceneJson(std::string(R"({"objects":[{"name":"a","position":[1,2,3],"components":[)") +
-                                 c.component + "]}]}")));
+                                       c.component + "]}]}")));
     h.Step(c.frames);
     const engine::Transform& t = h.Find("a")->transform();
     EXPECT_NEAR(glm::length(t.position() - c.position), 0.f, 1e-4f);
@@ -160,7 +160,7 @@ TEST_P(Follow, ClosesInWithoutEverOvershooting) {
     const FollowCase& c = GetParam();
     gametest::GameHarness h(engine::HarnessOptions{.frameTime = c.frameTime});
     ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects":[{"name":"Target","position":[)" + std::to_string(c.distance) +
-                                 R"(,0,0]},{"name":"Ghost","components":[{"type":"ObjectMovement","target":"Target"}]}]})")));
+                                       R"(,0,0]},{"name":"Ghost","components":[{"type":"ObjectMovement","target":"Target"}]}]})")));
     const engine::Transform& ghost = h.Find("Ghost")->transform();
     float before = c.distance;
     for (int frame = 0; frame < 600 && before > 0.f; ++frame) {

@@ -151,7 +151,7 @@ TEST(GalleryBack, LeavesForTheMainMenuAtTheEndOfTheFrame) {
     testsupport::MenuRoot root;
     gametest::GameHarness h(root.options());
     ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects":[{"name":"GrandMA"},{"name":"ChInfoMain","components":[{"type":"ChInfoMain"}]}]})",
-                                 "infocharacter")));
+                                       "infocharacter")));
     h.Step(1);
     h.Find("ChInfoMain")->GetComponent<ChInfoMain>()->BackMenu();
     h.Step(1);

@@ -78,7 +78,7 @@ TEST(FPSControllerState, RespawnPutsTheBodyOneUnitAboveTheMarker) {
             {"name": "Land", "position": [0, -0.5, 0], "colliders": [{"shape": "box", "size": [40, 1, 40]}]},
             {"template": "FPSController", "position": [)" + xyz(c.from) + R"(]},
             {"name": "Spawn", "position": [)" + xyz(c.marker) + R"(], "components": [{"type": "SpawnPlayer"}]})" +
-                                     c.obstacle + "]}")));
+                                           c.obstacle + "]}")));
         h.Step(10);
         engine::GameObject& body = *h.Find("FPSController");
         FPSController::instance->MovePlayerToSpawnPoint();

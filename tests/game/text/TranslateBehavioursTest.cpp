@@ -32,7 +32,7 @@ TEST(TranslateLabels, ALabelShowsItsTableTextOnceTheSceneStarts) {
         ASSERT_TRUE(Loaded(h.LoadSceneJson(std::string(R"({ "objects": [ { "name": "Canvas", "components": [
             { "type": "Canvas" } ], "children": [ { "name": "Label", "components": [
             { "type": "RectTransform" }, { "type": "Text", "text": "as laid out" }, )") +
-                                     c.component + "] } ] } ] }")));
+                                           c.component + "] } ] } ] }")));
         h.Step(1);
         EXPECT_EQ(h.Find("Label")->GetComponent<engine::Text>()->text, c.shown);
     }
