@@ -39,9 +39,9 @@ TEST(RenderSettingsTest, BadValuesAreNamedAndLeaveTheDefaults) {
     for (auto [block, message] : cases) {
         RenderSettings s;
         s.ambient = Color(0.9f);
-        const auto error = s.Apply(nlohmann::json::parse(block));
-        ASSERT_TRUE(error) << block;
-        EXPECT_NE(error->find(message), std::string::npos) << *error;
+        const auto applied = s.Apply(nlohmann::json::parse(block));
+        ASSERT_FALSE(applied) << block;
+        EXPECT_NE(applied.error().find(message), std::string::npos) << applied.error();
         EXPECT_EQ(s.ambient, RenderSettings::kDefaultAmbient) << block;
         EXPECT_FALSE(s.fog.enabled) << block;
     }
