@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     }
     if (!std::filesystem::exists(run.world().scenes().Path(scene)))
         return Fail("unknown scene \"" + scene + "\" (no file " + run.world().scenes().Path(scene).string() + ")");
-    if (auto error = run.LoadScene(scene)) return Fail(*error);
+    if (auto loaded = run.LoadScene(scene); !loaded) return Fail(loaded.error());
 
     if (!o.headless) {
         run.world().SetRecordTemplates(false);  // a long play must not keep a record of every template

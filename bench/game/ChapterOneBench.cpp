@@ -24,7 +24,7 @@ void StartChapter(engine::Harness& h, benchmark::State& state) {
     game::ResetProcessState();
     game::Install(h.world());
     game::VariblesGlobal::_Device = "desktop";
-    if (auto error = h.LoadScene(kScene)) state.SkipWithError(error->c_str());
+    if (auto loaded = h.LoadScene(kScene); !loaded) state.SkipWithError(loaded.error().c_str());
 }
 
 void BM_ChapterOneLoad(benchmark::State& state) {

@@ -31,8 +31,8 @@ struct Chase {
         game::Install(h.world());
         game::VariblesGlobal::_Device = "desktop";
         game::VariblesGlobal::GameMode = 1;
-        if (auto error = h.LoadScene("game")) {
-            state.SkipWithError(error->c_str());
+        if (auto loaded = h.LoadScene("game"); !loaded) {
+            state.SkipWithError(loaded.error().c_str());
             return;
         }
         h.Step(1);

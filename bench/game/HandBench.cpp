@@ -24,8 +24,8 @@ struct WheelInHand {
         game::ResetProcessState();
         game::Install(h.world());
         game::VariblesGlobal::_Device = "desktop";
-        if (auto error = h.LoadScene("game")) {
-            state.SkipWithError(error->c_str());
+        if (auto loaded = h.LoadScene("game"); !loaded) {
+            state.SkipWithError(loaded.error().c_str());
             return;
         }
         h.Step(1);

@@ -53,7 +53,7 @@ bool Navigation::Build() {
     NavBuildOptions options;
     options.threads = buildThreads;
     const NavMeshBlob blob = BuildNavMesh(geometry, settings_, options, errors);
-    if (const std::string error = runtime_->Load(blob, buildThreads); !error.empty()) errors.push_back(error);
+    if (auto loaded = runtime_->Load(blob, buildThreads); !loaded) errors.push_back(loaded.error());
     for (const std::string& e : errors) Log::Error("walkable mesh of \"" + world_.activeSceneName() + "\": " + e);
 
     lastBuild_ = {};

@@ -50,7 +50,7 @@ void RenderSettings::Reset() {
     fog = Fog{};
 }
 
-std::optional<std::string> RenderSettings::Apply(const json& render) {
+Result<void> RenderSettings::Apply(const json& render) {
     Color nextAmbient = kDefaultAmbient;
     Fog nextFog;
     try {
@@ -74,11 +74,11 @@ std::optional<std::string> RenderSettings::Apply(const json& render) {
         }
     } catch (const BadValue& bad) {
         Reset();
-        return bad.message;
+        return Error{bad.message};
     }
     ambient = nextAmbient;
     fog = nextFog;
-    return std::nullopt;
+    return {};
 }
 
 void RenderSettings::OnSceneLoaded(World& world, const json& settings) {
@@ -86,8 +86,8 @@ void RenderSettings::OnSceneLoaded(World& world, const json& settings) {
     if (!settings.is_object()) return;
     auto it = settings.find("render");
     if (it == settings.end()) return;
-    if (auto error = Apply(*it))
-        Log::Error("scene \"" + world.activeSceneName() + "\": settings " + *error + "; using the default look");
+    if (auto applied = Apply(*it); !applied)
+        Log::Error("scene \"" + world.activeSceneName() + "\": settings " + applied.error() + "; using the default look");
 }
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 //                             "fog": { "start": 5, "end": 30, "color": [0.1, 0.1, 0.12] } } }
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
+#include "engine/core/Result.h"
 
-#include <optional>
 #include <string>
 
 namespace engine {
@@ -31,8 +31,8 @@ public:
 
     // Each scene starts from the defaults and takes what its "render" block gives.
     void OnSceneLoaded(World& world, const nlohmann::json& settings) override;
-    // Applies a "render" block; on a bad value returns the error and keeps the defaults.
-    std::optional<std::string> Apply(const nlohmann::json& render);
+    // Applies a "render" block; on a bad value keeps the defaults and says why.
+    Result<void> Apply(const nlohmann::json& render);
     void Reset();
 };
 

@@ -32,18 +32,10 @@ void Harness::InputHook::SampleInput(World& w) {
     if (owner->inputScript_) owner->inputScript_(w.time().frameCount);
 }
 
-namespace {
-// The harness keeps its old shape, the error line or nothing, for the tests written against it.
-std::optional<std::string> ErrorOf(const Result<void>& loaded) {
-    if (loaded) return std::nullopt;
-    return loaded.error();
-}
-}  // namespace
+Result<void> Harness::LoadScene(const std::string& name) { return world_.LoadSceneNow(name); }
 
-std::optional<std::string> Harness::LoadScene(const std::string& name) { return ErrorOf(world_.LoadSceneNow(name)); }
-
-std::optional<std::string> Harness::LoadSceneJson(const std::string& json, const std::string& name) {
-    return ErrorOf(world_.scenes().LoadFromText(name, json, "<inline scene " + name + ">"));
+Result<void> Harness::LoadSceneJson(const std::string& json, const std::string& name) {
+    return world_.scenes().LoadFromText(name, json, "<inline scene " + name + ">");
 }
 
 void Harness::Step(int frames) {

@@ -3,17 +3,17 @@
 // for scenario tests and for the executable's --headless mode.
 //
 //   Harness h;                                  // seed 1, 1/60 s frames
-//   ASSERT_FALSE(h.LoadScene("test"));          // or h.LoadSceneJson(R"({...})")
+//   ASSERT_TRUE(Loaded(h.LoadScene("test")));   // or h.LoadSceneJson(R"({...})")
 //   h.Step(120);                                // two seconds of game time
 //   EXPECT_EQ(h.Find("Door")->transform().position().y, 2.f);
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Result.h"
 #include "engine/core/World.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,9 +32,9 @@ public:
 
     World& world() { return world_; }
 
-    // Both return the error line when the scene cannot be loaded.
-    std::optional<std::string> LoadScene(const std::string& name);
-    std::optional<std::string> LoadSceneJson(const std::string& json, const std::string& name = "inline");
+    // Both are true once the scene is loaded; otherwise error() says why.
+    Result<void> LoadScene(const std::string& name);
+    Result<void> LoadSceneJson(const std::string& json, const std::string& name = "inline");
 
     void Step(int frames = 1);
     // Steps until the condition holds or maxFrames ran; true when it held.

@@ -8,6 +8,7 @@
 #include "engine/render/Window.h"
 #include "engine/text/TextMesh.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/Loaded.h"
 
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ protected:
         const std::string scene = R"({ "settings": { "render": { )" + render + R"( } }, "objects": [
             { "name": "Eye", "components": [ { "type": "Camera", "background": [0, 0, 0, 1] )" + camera + R"( } ] } )" +
                                   (objects.empty() ? "" : ", " + objects) + "] }";
-        ASSERT_FALSE(h_.LoadSceneJson(scene));
+        ASSERT_TRUE(Loaded(h_.LoadSceneJson(scene)));
         h_.Step(1);
     }
     void Redraw() { h_.Step(1); }

@@ -28,7 +28,7 @@ void NavMeshRuntime::Clear() {
     mesh_ = nullptr;
 }
 
-std::string NavMeshRuntime::Load(const NavMeshBlob& blob, int threads) {
+Result<void> NavMeshRuntime::Load(const NavMeshBlob& blob, int threads) {
     Clear();
     if (blob.empty()) return {};
     dtNavMeshParams params;
@@ -40,7 +40,7 @@ std::string NavMeshRuntime::Load(const NavMeshBlob& blob, int threads) {
     mesh_ = dtAllocNavMesh();
     if (!mesh_ || dtStatusFailed(mesh_->init(&params))) {
         Clear();
-        return "could not set up the walkable mesh";
+        return Error{"could not set up the walkable mesh"};
     }
     for (const NavMeshBlob::Tile& tile : blob.tiles) {
         const int size = static_cast<int>(tile.data.size());
@@ -49,13 +49,13 @@ std::string NavMeshRuntime::Load(const NavMeshBlob& blob, int threads) {
         if (dtStatusFailed(mesh_->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
             dtFree(data);
             Clear();
-            return "tile " + std::to_string(tile.x) + "," + std::to_string(tile.z) + " does not fit the mesh";
+            return Error{"tile " + std::to_string(tile.x) + "," + std::to_string(tile.z) + " does not fit the mesh"};
         }
     }
     query_ = dtAllocNavMeshQuery();
     if (!query_ || dtStatusFailed(query_->init(mesh_, kSearchNodes))) {
         Clear();
-        return "could not set up the path search";
+        return Error{"could not set up the path search"};
     }
     routes_.Build(*mesh_, threads);
     return {};

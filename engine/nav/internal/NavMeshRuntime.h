@@ -2,6 +2,7 @@
 // The loaded Detour mesh and its one query object, shared by the navigation
 // system and its agents (all on the main thread).
 #include "engine/core/Math.h"
+#include "engine/core/Result.h"
 #include "engine/nav/NavMeshPath.h"
 #include "engine/nav/internal/NavMeshBlob.h"
 #include "engine/nav/internal/NavRouteTable.h"
@@ -39,8 +40,8 @@ public:
     NavMeshRuntime(const NavMeshRuntime&) = delete;
     NavMeshRuntime& operator=(const NavMeshRuntime&) = delete;
 
-    // Replaces the mesh; an empty error means it loaded. threads as for the build.
-    std::string Load(const NavMeshBlob& blob, int threads = 0);
+    // Replaces the mesh (an empty blob just clears it). threads as for the build.
+    Result<void> Load(const NavMeshBlob& blob, int threads = 0);
     void Clear();
     bool loaded() const { return query_ != nullptr; }
     int polygonCount() const;

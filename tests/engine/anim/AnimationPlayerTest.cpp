@@ -3,6 +3,7 @@
 // again on every loop and never after a stop.
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Loaded.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationPlayer.h"
@@ -81,10 +82,10 @@ protected:
         o.frameTime = frameTime;
         h = std::make_unique<Harness>(o);
         const std::string flags = std::string(loop ? "true" : "false") + ", \"playOnAwake\": " + (playOnAwake ? "true" : "false");
-        ASSERT_FALSE(h->LoadSceneJson(R"({ "objects": [ { "name": "Cutscene",
+        ASSERT_TRUE(Loaded(h->LoadSceneJson(R"({ "objects": [ { "name": "Cutscene",
             "components": [ { "type": "AnimationPlayer", "clip": ")" + clip + R"(", "loop": )" + flags + R"( } ],
             "children": [ { "name": "Cart" }, { "name": "Light" },
-                          { "name": "Probe", "components": [ { "type": "EventProbe" } ] } ] } ] })"));
+                          { "name": "Probe", "components": [ { "type": "EventProbe" } ] } ] } ] })")));
         player = h->FindAny("Cutscene")->GetComponent<AnimationPlayer>();
     }
     Vec3 Cart() const { return h->FindAny("Cart")->transform().localPosition(); }
@@ -286,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
 // clip's last event starts the door's clip.
 TEST(AnimationDemoTest, TheDemoCutSceneWalksInLightsTheLampAndOpensTheDoor) {
     Harness h;
-    ASSERT_FALSE(h.LoadScene("AnimationDemo"));
+    ASSERT_TRUE(Loaded(h.LoadScene("AnimationDemo")));
     GameObject* lamp = h.FindAny("Lamp");
     auto* door = h.Find("Promo/Door")->GetComponent<AnimationPlayer>();
     ASSERT_NE(door, nullptr);

@@ -2,6 +2,7 @@
 // play once and reset, unknown names are ignored with one warning, and a bad
 // controller file says which file and what it expected.
 #include "tests/support/LogCapture.h"
+#include "tests/support/Loaded.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -26,7 +27,7 @@ constexpr const char* kScene = R"({ "objects": [
 class AnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(h.LoadSceneJson(kScene));
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(kScene)));
         animator = h.Find("GrandMA")->GetComponent<Animator>();
         body = &h.Find("GrandMA/Body")->transform();
         ASSERT_NE(animator, nullptr);
@@ -82,11 +83,11 @@ TEST_F(AnimatorTest, APoseFadesInOverTheBlendTime) {
 }
 
 TEST_F(AnimatorTest, TheModelFieldNamesWhichChildIsPosed) {
-    ASSERT_FALSE(h.LoadSceneJson(R"({ "objects": [
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "objects": [
       { "name": "Dog", "components": [ { "type": "Animator", "controller": "Grandma", "model": "Rig/Body" } ],
         "children": [ { "name": "Collar" },
                       { "name": "Rig", "children": [ { "name": "Body", "position": [0, 0.5, 0] } ] } ] }
-    ] })"));
+    ] })")));
     h.Find("Dog")->GetComponent<Animator>()->SetOnlyBool("walk");
     h.StepSeconds(0.5);
     EXPECT_NE(h.Find("Dog/Rig/Body")->transform().localPosition(), Vec3(0, 0.5, 0));
@@ -95,9 +96,9 @@ TEST_F(AnimatorTest, TheModelFieldNamesWhichChildIsPosed) {
 
 TEST_F(AnimatorTest, AnObjectWithoutAModelChildWarnsOnceAndKeepsStill) {
     testsupport::LogCapture log;
-    ASSERT_FALSE(h.LoadSceneJson(R"({ "objects": [
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "objects": [
       { "name": "Bare", "position": [1, 0, 0], "components": [ { "type": "Animator", "controller": "Grandma" } ] }
-    ] })"));
+    ] })")));
     h.Find("Bare")->GetComponent<Animator>()->SetOnlyBool("walk");
     h.StepSeconds(0.5);
     EXPECT_EQ(h.Find("Bare")->transform().localPosition(), Vec3(1, 0, 0));
@@ -147,10 +148,10 @@ TEST_F(AnimatorTest, AResetTriggerDoesNotPlay) {
 
 TEST_F(AnimatorTest, AMissingControllerIsReportedAndTheAnimatorStaysHarmless) {
     testsupport::LogCapture log;
-    ASSERT_FALSE(h.LoadSceneJson(R"({ "objects": [
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "objects": [
       { "name": "Ghost", "components": [ { "type": "Animator", "controller": "NoSuchAnimatorFile" } ],
         "children": [ { "name": "Body" } ] }
-    ] })"));
+    ] })")));
     auto* ghost = h.Find("Ghost")->GetComponent<Animator>();
     ghost->SetBool("walk", true);
     ghost->SetTrigger("hit");

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ uint64_t RunScene(uint64_t seed) {
     o.seed = seed;
     o.contentRoot = OLDHOUSE_TEST_DATA;
     Harness h(o);
-    EXPECT_EQ(h.LoadScene("determinism"), std::nullopt);
+    EXPECT_TRUE(Loaded(h.LoadScene("determinism")));
     h.Step(600);
     return h.StateHash();
 }

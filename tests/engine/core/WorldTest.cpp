@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -250,14 +251,14 @@ TEST_F(WorldTest, LookupsSeeActiveObjectsOnly) {
 }
 
 TEST_F(WorldTest, KeptObjectsOutliveASceneChangeWithTheirPendingRequests) {
-    ASSERT_EQ(h.LoadSceneJson(R"({"objects":[{"name":"Old"}]})", "one"), std::nullopt);
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects":[{"name":"Old"}]})", "one")));
     Recorder* kept = Spawn("Kept");
     Recorder* child = Spawn("KeptChild", &kept->gameObject());
     w.DontDestroyOnLoad(&child->gameObject());  // keeps its whole root
     Ref<Recorder> childRecorder = child;
     h.Step();
     w.Destroy(child);  // asked for, then the scene changes in the same frame
-    ASSERT_EQ(h.LoadSceneJson(R"({"objects":[{"name":"New"}]})", "two"), std::nullopt);
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects":[{"name":"New"}]})", "two")));
     EXPECT_EQ(w.Find("Old"), nullptr);
     EXPECT_NE(w.Find("Kept"), nullptr);
     h.Step();

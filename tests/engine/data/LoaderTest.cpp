@@ -7,6 +7,7 @@
 #include "engine/data/Prefab.h"
 #include "engine/data/Resources.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ HarnessOptions TestContent() {
 
 TEST(LoaderTest, GoodSceneBuildsObjectsFieldsAndReferences) {
     Harness h(TestContent());
-    ASSERT_EQ(h.LoadScene("good"), std::nullopt);
+    ASSERT_TRUE(Loaded(h.LoadScene("good")));
     EXPECT_EQ(h.world().activeSceneName(), "good");
 
     GameObject* wiring = h.Find("Wiring");
@@ -56,7 +57,7 @@ TEST(LoaderTest, GoodSceneBuildsObjectsFieldsAndReferences) {
 
 TEST(LoaderTest, TemplateInstanceKeepsItsOwnReferencesAndTakesOverrides) {
     Harness h(TestContent());
-    ASSERT_EQ(h.LoadScene("good"), std::nullopt);
+    ASSERT_TRUE(Loaded(h.LoadScene("good")));
     GameObject* lamp = h.Find("KitchenLamp");
     ASSERT_NE(lamp, nullptr);
     EXPECT_EQ(lamp->tag(), "Light");
@@ -126,12 +127,12 @@ class BadSceneTest : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadSceneTest, StopsWithOneClearLine) {
     Harness h(TestContent());
-    ASSERT_EQ(h.LoadScene("other"), std::nullopt);
-    auto error = h.LoadSceneJson(GetParam().json, "bad");
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->find('\n'), std::string::npos) << *error;
-    EXPECT_NE(error->find("<inline scene bad>"), std::string::npos) << *error;
-    for (const char* m : GetParam().mentions) EXPECT_NE(error->find(m), std::string::npos) << "missing '" << m << "' in: " << *error;
+    ASSERT_TRUE(Loaded(h.LoadScene("other")));
+    auto loaded = h.LoadSceneJson(GetParam().json, "bad");
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().find('\n'), std::string::npos) << loaded.error();
+    EXPECT_NE(loaded.error().find("<inline scene bad>"), std::string::npos) << loaded.error();
+    for (const char* m : GetParam().mentions) EXPECT_NE(loaded.error().find(m), std::string::npos) << "missing '" << m << "' in: " << loaded.error();
     // The scene in play is untouched.
     EXPECT_EQ(h.world().activeSceneName(), "other");
     EXPECT_NE(h.Find("Elsewhere"), nullptr);
@@ -165,20 +166,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LoaderTest, BrokenOrMissingSceneFileKeepsTheScene) {
     Harness h(TestContent());
-    ASSERT_EQ(h.LoadScene("other"), std::nullopt);
+    ASSERT_TRUE(Loaded(h.LoadScene("other")));
     auto broken = h.LoadScene("broken");
-    ASSERT_TRUE(broken);
-    EXPECT_NE(broken->find("broken.json:1:"), std::string::npos) << *broken;
+    ASSERT_FALSE(broken);
+    EXPECT_NE(broken.error().find("broken.json:1:"), std::string::npos) << broken.error();
     auto missing = h.LoadScene("nowhere");
-    ASSERT_TRUE(missing);
-    EXPECT_NE(missing->find("nowhere.json"), std::string::npos) << *missing;
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.error().find("nowhere.json"), std::string::npos) << missing.error();
     EXPECT_EQ(h.world().activeSceneName(), "other");
 }
 
 TEST(LoaderTest, SceneChangeHappensAtTheEndOfTheFrameWithHooks) {
     enginetest::Journal().clear();
     Harness h(TestContent());
-    ASSERT_EQ(h.LoadScene("other"), std::nullopt);
+    ASSERT_TRUE(Loaded(h.LoadScene("other")));
     ObjectRef old = h.Find("Elsewhere");
     h.Step();
     h.world().LoadScene("good");
@@ -200,10 +201,10 @@ TEST(LoaderTest, CommentsAreSkippedButNotInsideStrings) {
         { "name": "A", "components": [ { "type": "AllFields", "text": "http://example.org/* not a comment */" } ] }
       ]
     })";
-    ASSERT_EQ(h.LoadSceneJson(scene), std::nullopt);
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(scene)));
     EXPECT_EQ(h.Find("A")->GetComponent<AllFields>()->text, "http://example.org/* not a comment */");
     // Positions in messages still count the commented lines.
-    auto error = h.LoadSceneJson("/* one\n two */\n{ \"objects\": [ } ");
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->find(":3:"), std::string::npos) << *error;
+    auto loaded = h.LoadSceneJson("/* one\n two */\n{ \"objects\": [ } ");
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.error().find(":3:"), std::string::npos) << loaded.error();
 }

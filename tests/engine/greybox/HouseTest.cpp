@@ -5,6 +5,7 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/Loaded.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -172,7 +173,7 @@ const char* const kTwoStoreys = R"({
 
 TEST(HouseStairsTest, AFlightClimbsFromItsFloorToTheFloorAbove) {
     Harness h;
-    ASSERT_EQ(h.LoadSceneJson(kTwoStoreys), std::nullopt);
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(kTwoStoreys)));
     h.Step();
     auto& physics = Physics::Of(h.world());
     const auto groundAt = [&](float x, float z, float from = 5.f) {  // from under the upper ceiling
@@ -203,10 +204,9 @@ TEST(HouseStairsTest, AFlightClimbsFromItsFloorToTheFloorAbove) {
 
 TEST(HouseRoofTest, SlopesFromTheEavesUpToTheRidgeAndOverhangs) {
     Harness h;
-    ASSERT_EQ(h.LoadSceneJson(R"({ "house": {
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "house": {
         "levels": [ { "name": "Ground", "height": 2.5 } ],
-        "roofs": [ { "rect": [0, 0, 8, 6], "base": 2.5, "rise": 1.5, "ridge": "x", "overhang": 0.5 } ] } })"),
-              std::nullopt);
+        "roofs": [ { "rect": [0, 0, 8, 6], "base": 2.5, "rise": 1.5, "ridge": "x", "overhang": 0.5 } ] } })")));
     h.Step();
     const auto topAt = [&](float z) {
         auto hit = Physics::Of(h.world()).Raycast({4.f, 10.f, z}, {0.f, -1.f, 0.f}, 20.f);
@@ -233,11 +233,11 @@ class BadPlans : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(BadPlans, NameTheCulpritAndKeepTheSceneOut) {
     Harness h;
-    ASSERT_EQ(h.LoadSceneJson(R"({"objects":[{"name":"Before"}]})", "before"), std::nullopt);
-    const auto error = h.LoadSceneJson(std::string(R"({"objects":[],"house":)") + GetParam().house + "}", "bad");
-    ASSERT_TRUE(error);
-    EXPECT_THAT(*error, HasSubstr("<inline scene bad>: house: "));
-    EXPECT_THAT(*error, HasSubstr(GetParam().message));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects":[{"name":"Before"}]})", "before")));
+    const auto loaded = h.LoadSceneJson(std::string(R"({"objects":[],"house":)") + GetParam().house + "}", "bad");
+    ASSERT_FALSE(loaded);
+    EXPECT_THAT(loaded.error(), HasSubstr("<inline scene bad>: house: "));
+    EXPECT_THAT(loaded.error(), HasSubstr(GetParam().message));
     EXPECT_NE(h.Find("Before"), nullptr) << "a bad file must leave the scene in play alone";
 }
 

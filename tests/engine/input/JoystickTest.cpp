@@ -3,6 +3,7 @@
 #include "InputFixture.h"
 
 #include "engine/input/Joystick.h"
+#include "tests/support/Loaded.h"
 
 using namespace engine;
 using enginetest::InputFixture;
@@ -213,9 +214,8 @@ namespace {
 
 TEST(JoystickData, PlacementComesFromTheSceneAndBadValuesAreNamed) {
     Harness h;
-    ASSERT_EQ(h.LoadSceneJson(R"({"objects":[{"name":"MoveJoystick","components":[
-        {"type":"FixedJoystick","units":"pixels","center":[150,160],"radius":80,"handleRange":1.5}]}]})"),
-              std::nullopt);
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects":[{"name":"MoveJoystick","components":[
+        {"type":"FixedJoystick","units":"pixels","center":[150,160],"radius":80,"handleRange":1.5}]}]})")));
     auto* stick = h.Find("MoveJoystick")->GetComponent<FixedJoystick>();
     ASSERT_NE(stick, nullptr);
     EXPECT_EQ(stick->center, Vec2(150.f, 160.f));
@@ -234,10 +234,10 @@ TEST(JoystickData, PlacementComesFromTheSceneAndBadValuesAreNamed) {
              {R"({"type":"FixedJoystick","radius":0})", "\"radius\""},
              {R"({"type":"DynamicJoystick","area":[1,0,0.5,1]})", "\"area\""},
          }) {
-        const auto error = h.LoadSceneJson(std::string(R"({"objects":[{"name":"Stick","components":[)") + r.component + "]}]}");
-        ASSERT_TRUE(error) << r.component;
-        EXPECT_NE(error->find("Stick"), std::string::npos) << *error;
-        EXPECT_NE(error->find(r.message), std::string::npos) << *error;
+        const auto loaded = h.LoadSceneJson(std::string(R"({"objects":[{"name":"Stick","components":[)") + r.component + "]}]}");
+        ASSERT_FALSE(loaded) << r.component;
+        EXPECT_NE(loaded.error().find("Stick"), std::string::npos) << loaded.error();
+        EXPECT_NE(loaded.error().find(r.message), std::string::npos) << loaded.error();
     }
 }
 

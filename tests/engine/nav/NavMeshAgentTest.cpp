@@ -5,6 +5,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/Navigation.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,7 @@ protected:
     NavMeshAgent* agent = nullptr;
 
     void Load(const std::vector<navtest::Box>& boxes, const Vec3& start, const std::string& fields = "") {
-        const auto error = h.LoadSceneJson(navtest::SceneJson(boxes, AgentJson(start, fields)));
-        ASSERT_FALSE(error) << *error;
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(navtest::SceneJson(boxes, AgentJson(start, fields)))));
         ASSERT_TRUE(h.world().system<Navigation>()->hasMesh());
         agent = h.Find("Agent")->GetComponent<NavMeshAgent>();
         ASSERT_NE(agent, nullptr);
@@ -304,9 +304,9 @@ TEST_F(AgentTest, TurnsTowardsWhereItWalksAtItsAngularSpeed) {
 TEST_F(AgentTest, SameStartSameMoves) {
     auto run = [](float& x, float& z) {
         Harness h;
-        ASSERT_FALSE(h.LoadSceneJson(navtest::SceneJson(navtest::RoomsWithCellAndPlatform(),
-                                                        AgentJson({-6.f, 0.f, 3.f}) + "," +
-                                                            R"({"name":"B","position":[7,0,-4],"components":[{"type":"NavMeshAgent","speed":2}]})")));
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(navtest::SceneJson(navtest::RoomsWithCellAndPlatform(),
+                                                              AgentJson({-6.f, 0.f, 3.f}) + "," +
+                                                                  R"({"name":"B","position":[7,0,-4],"components":[{"type":"NavMeshAgent","speed":2}]})"))));
         h.Find("Agent")->GetComponent<NavMeshAgent>()->SetDestination({6.f, 0.f, 3.f});
         h.Find("B")->GetComponent<NavMeshAgent>()->SetDestination({-7.f, 0.f, -4.f});
         h.StepSeconds(2.5);
@@ -321,9 +321,9 @@ TEST_F(AgentTest, SameStartSameMoves) {
 }
 
 TEST_F(AgentTest, RemovedMidWalkLeavesTheOthersWalking) {
-    ASSERT_FALSE(h.LoadSceneJson(navtest::SceneJson(
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(navtest::SceneJson(
         navtest::TwoRooms(), AgentJson({-6.f, 0.f, 3.f}) + "," +
-                                 R"({"name":"B","position":[-6,0,-3],"components":[{"type":"NavMeshAgent"}]})")));
+                                 R"({"name":"B","position":[-6,0,-3],"components":[{"type":"NavMeshAgent"}]})"))));
     NavMeshAgent* b = h.Find("B")->GetComponent<NavMeshAgent>();
     ASSERT_TRUE(h.Find("Agent")->GetComponent<NavMeshAgent>()->SetDestination({6.f, 0.f, 3.f}));
     ASSERT_TRUE(b->SetDestination({6.f, 0.f, -3.f}));
@@ -335,7 +335,7 @@ TEST_F(AgentTest, RemovedMidWalkLeavesTheOthersWalking) {
 
 TEST(AgentWithoutMesh, RefusesDestinationsAndStaysPut) {
     Harness h;
-    ASSERT_FALSE(h.LoadSceneJson(R"({"objects":[{"name":"Agent","position":[1,2,3],"components":[{"type":"NavMeshAgent"}]}]})"));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects":[{"name":"Agent","position":[1,2,3],"components":[{"type":"NavMeshAgent"}]}]})")));
     auto* agent = h.Find("Agent")->GetComponent<NavMeshAgent>();
     EXPECT_FALSE(agent->SetDestination({5.f, 0.f, 0.f}));
     EXPECT_FALSE(agent->Warp({5.f, 0.f, 0.f}));
@@ -349,10 +349,10 @@ TEST(AgentWithoutMesh, RefusesDestinationsAndStaysPut) {
 
 TEST(AgentFields, NegativeValuesAreRefusedByTheLoader) {
     Harness h;
-    const auto error = h.LoadSceneJson(
+    const auto loaded = h.LoadSceneJson(
         R"({"objects":[{"name":"Agent","components":[{"type":"NavMeshAgent","speed":-1}]}]})");
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->find("speed"), std::string::npos) << *error;
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.error().find("speed"), std::string::npos) << loaded.error();
 }
 
 }  // namespace

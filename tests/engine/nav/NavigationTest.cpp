@@ -7,6 +7,7 @@
 #include "engine/nav/NavMeshStatic.h"
 #include "engine/nav/Navigation.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,7 @@ class MeshSources : public ::testing::TestWithParam<SourceCase> {};
 TEST_P(MeshSources, OnlyMarkedSolidGeometryIsWalked) {
     Harness h;
     testsupport::LogCapture log;
-    const auto error = h.LoadSceneJson(std::string(R"({"objects":[)") + GetParam().objects + "]}");
-    ASSERT_FALSE(error) << *error;
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(std::string(R"({"objects":[)") + GetParam().objects + "]}")));
     EXPECT_EQ(Nav(h).hasMesh(), GetParam().walkable);
     if (GetParam().walkable) {
         EXPECT_TRUE(Nav(h).SamplePosition({0.f, 0.f, 0.f}, 1.f));
@@ -82,7 +82,7 @@ TEST(NavigationBuild, BlockingGeometryUnderAWalkableMarkerCutsTheFloor) {
     // A table marked blocking in a walkable room: the floor round it stays,
     // the floor under it (and the table top) is gone.
     Harness h;
-    ASSERT_FALSE(h.LoadSceneJson(navtest::SceneJson({{0.f, -0.1f, 0.f, 10.f, 0.2f, 10.f}, {0.f, 0.4f, 0.f, 2.f, 0.8f, 2.f, false}})));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(navtest::SceneJson({{0.f, -0.1f, 0.f, 10.f, 0.2f, 10.f}, {0.f, 0.4f, 0.f, 2.f, 0.8f, 2.f, false}}))));
     EXPECT_TRUE(Nav(h).SamplePosition({3.f, 0.f, 0.f}, 0.2f));
     EXPECT_FALSE(Nav(h).SamplePosition({0.f, 0.f, 0.f}, 0.5f));
     EXPECT_FALSE(Nav(h).SamplePosition({0.f, 0.8f, 0.f}, 0.5f));
@@ -90,7 +90,7 @@ TEST(NavigationBuild, BlockingGeometryUnderAWalkableMarkerCutsTheFloor) {
 
 TEST(NavigationBuild, RebuildsOnDemandWithTheGeometryAsItIsNow) {
     Harness h;
-    ASSERT_FALSE(h.LoadSceneJson(navtest::SceneJson(navtest::TwoRooms())));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(navtest::SceneJson(navtest::TwoRooms()))));
     NavMeshPath path;
     ASSERT_TRUE(Nav(h).CalculatePath({-5.f, 0.f, 0.f}, {5.f, 0.f, 0.f}, path));
     EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
@@ -108,8 +108,8 @@ TEST(NavigationBuild, RebuildsOnDemandWithTheGeometryAsItIsNow) {
 TEST(NavigationBuild, TheMeshIsTheSameOnAnyNumberOfThreads) {
     Harness h;
     // Fine cells make many tiles for the threads to share.
-    ASSERT_FALSE(h.LoadSceneJson(
-        navtest::SceneJson(navtest::RoomsWithCellAndPlatform(), "", R"({"navigation":{"cellSize":0.1}})")));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(
+        navtest::SceneJson(navtest::RoomsWithCellAndPlatform(), "", R"({"navigation":{"cellSize":0.1}})"))));
     auto corners = [&](int threads) {
         Nav(h).buildThreads = threads;
         EXPECT_TRUE(Nav(h).Build());
@@ -128,8 +128,8 @@ TEST(NavigationBuild, TheMeshIsTheSameOnAnyNumberOfThreads) {
 TEST(NavigationSettings, SceneSettingsShapeTheMesh) {
     // An agent of radius 0.8 no longer fits through the 1.6 m door.
     Harness h;
-    ASSERT_FALSE(h.LoadSceneJson(
-        navtest::SceneJson(navtest::TwoRooms(), "", R"({"navigation":{"agentRadius":0.85,"cellSize":0.1}})")));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(
+        navtest::SceneJson(navtest::TwoRooms(), "", R"({"navigation":{"agentRadius":0.85,"cellSize":0.1}})"))));
     EXPECT_FLOAT_EQ(Nav(h).settings().agentRadius, 0.85f);
     EXPECT_FLOAT_EQ(Nav(h).settings().cellSize, 0.1f);
     EXPECT_FLOAT_EQ(Nav(h).settings().agentHeight, NavSettings{}.agentHeight);
@@ -150,9 +150,9 @@ class BadSettings : public ::testing::TestWithParam<BadSettingCase> {};
 TEST_P(BadSettings, AreReportedAndTheDefaultsStillBuild) {
     Harness h;
     testsupport::LogCapture log;
-    ASSERT_FALSE(h.LoadSceneJson(
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(
         navtest::SceneJson(navtest::TwoRooms(), "", std::string(R"({"navigation":)") + GetParam().navigation + "}"),
-        "cellar"));
+        "cellar")));
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("\"cellar\""), std::string::npos) << log.errors[0];
     EXPECT_NE(log.errors[0].find(GetParam().mentioned), std::string::npos) << log.errors[0];
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
 class NavigationQueries : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(h.LoadSceneJson(navtest::SceneJson(navtest::RoomsWithCellAndPlatform())));
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(navtest::SceneJson(navtest::RoomsWithCellAndPlatform()))));
         ASSERT_TRUE(Nav(h).hasMesh());
     }
     Harness h;

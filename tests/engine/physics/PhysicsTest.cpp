@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +58,7 @@ T& Get(Harness& h, const char* name) {
 }
 
 void Load(Harness& h, const std::string& objects) {
-    auto error = h.LoadSceneJson(R"({"objects": [)" + objects + "]}");
-    ASSERT_FALSE(error) << *error;
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects": [)" + objects + "]}")));
 }
 
 const char* kFloor = R"({"name": "Floor", "position": [0, -0.5, 0], "colliders": [{"shape": "box", "size": [40, 1, 40]}]})";

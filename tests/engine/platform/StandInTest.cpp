@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/platform/PlatformFixture.h"
+#include "tests/support/Loaded.h"
 
 using namespace engine;
 using namespace engine::platform;
@@ -33,7 +34,7 @@ class StandInTest : public PlatformFixture {
 protected:
     void SetUp() override {
         PlatformFixture::SetUp();
-        ASSERT_FALSE(h.LoadSceneJson(R"({ "objects": [ { "name": "Game", "components": [ { "type": "PauseListener" } ] } ] })"));
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "objects": [ { "name": "Game", "components": [ { "type": "PauseListener" } ] } ] })")));
         h.Step(1);
         listener = h.Find("Game")->GetComponent<PauseListener>();
     }
@@ -95,7 +96,7 @@ TEST_F(StandInTest, TheCardCoversEverythingAndOutlivesASceneChange) {
     h.Step(1);
     auto* ui = world().system<UiSystem>();
     EXPECT_EQ(ui->RaycastTarget({640.f, 360.f}), h.Find("AdStandIn/Cover")) << "presses cannot reach the game";
-    ASSERT_FALSE(h.LoadSceneJson(R"({ "objects": [] })", "other"));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "objects": [] })", "other")));
     h.Step(1);
     EXPECT_NE(h.Find("AdStandIn"), nullptr);
     card.Cancel();

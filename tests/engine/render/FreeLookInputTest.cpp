@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/FreeLookCamera.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ constexpr const char* kScene = R"({ "objects": [
 class FreeLookInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(h.LoadSceneJson(kScene));
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(kScene)));
         h.Step();
     }
     void Click(Vec2 at) {

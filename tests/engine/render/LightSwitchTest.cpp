@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Light.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,13 @@ using namespace engine;
 
 TEST(LightSwitchTest, EachClickOnTheButtonSwitchesTheLight) {
     Harness h;
-    ASSERT_FALSE(h.LoadSceneJson(R"({ "objects": [
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "objects": [
         { "name": "Lamp", "components": [ { "type": "Light" } ] },
         { "name": "Hud", "components": [ { "type": "Canvas", "scaleMode": "ConstantPixelSize" } ], "children": [
           { "name": "Switch", "components": [
             { "type": "RectTransform", "sizeDelta": [200, 100] },
             { "type": "Image" },
-            { "type": "Button", "target": "Lamp", "component": "Light", "operation": "Toggle" } ] } ] } ] })"));
+            { "type": "Button", "target": "Lamp", "component": "Light", "operation": "Toggle" } ] } ] } ] })")));
     h.Step();
     Input& input = *h.world().system<Input>();
     Light& lamp = *h.Find("Lamp")->GetComponent<Light>();

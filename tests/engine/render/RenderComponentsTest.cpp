@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,13 @@ using namespace engine;
 
 TEST(ScreenCameraTest, AMonitorCameraNeverTakesTheScreen) {
     Harness h;
-    ASSERT_FALSE(h.LoadSceneJson(R"({ "objects": [
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "objects": [
         { "name": "Eye", "components": [ { "type": "Camera", "depth": 0 } ] },
         { "name": "Street", "components": [ { "type": "Camera", "depth": 5 },
                                            { "type": "RenderTarget", "texture": "street", "width": 64, "height": 32 } ] },
         { "name": "Death", "active": false, "components": [ { "type": "Camera", "depth": 1 } ] },
         { "name": "Screen", "mesh": { "shape": "box" }, "components": [ { "type": "RenderTargetView", "texture": "street" } ] }
-    ] })"));
+    ] })")));
     Camera* eye = h.Find("Eye")->GetComponent<Camera>();
     Camera* street = h.Find("Street")->GetComponent<Camera>();
     EXPECT_EQ(ScreenCamera(h.world()), eye);
@@ -45,21 +46,21 @@ TEST(RenderDataTest, BadLightsAndTargetsAreRejectedAtLoad) {
     };
     for (auto [component, message] : cases) {
         Harness h;
-        const auto error = h.LoadSceneJson(std::string(R"({ "objects": [ { "name": "Thing", "components": [ )") +
+        const auto loaded = h.LoadSceneJson(std::string(R"({ "objects": [ { "name": "Thing", "components": [ )") +
                                            component + " ] } ] }");
-        ASSERT_TRUE(error) << component;
-        EXPECT_NE(error->find("Thing"), std::string::npos) << *error;
-        EXPECT_NE(error->find(message), std::string::npos) << *error;
+        ASSERT_FALSE(loaded) << component;
+        EXPECT_NE(loaded.error().find("Thing"), std::string::npos) << loaded.error();
+        EXPECT_NE(loaded.error().find(message), std::string::npos) << loaded.error();
     }
 }
 
 TEST(RenderDataTest, LightKindsAndRunTimeColour) {
     Harness h;
-    ASSERT_FALSE(h.LoadSceneJson(R"({ "objects": [
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "objects": [
         { "name": "Sun", "components": [ { "type": "Light", "lightType": "directional" } ] },
         { "name": "Torch", "components": [ { "type": "Light", "lightType": "spot", "spotAngle": 40 } ] },
         { "name": "Bulb", "components": [ { "type": "Light", "color": [1, 0.5, 0, 1], "range": 4 } ] }
-    ] })"));
+    ] })")));
     EXPECT_EQ(h.Find("Sun")->GetComponent<Light>()->kind(), Light::Kind::Directional);
     EXPECT_EQ(h.Find("Torch")->GetComponent<Light>()->kind(), Light::Kind::Spot);
     Light* bulb = h.Find("Bulb")->GetComponent<Light>();
@@ -69,9 +70,9 @@ TEST(RenderDataTest, LightKindsAndRunTimeColour) {
 
 TEST(FreeLookCameraTest, LooksAroundWithoutTippingOverAndStaysStillHeadless) {
     Harness h;
-    ASSERT_FALSE(h.LoadSceneJson(R"({ "objects": [
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "objects": [
         { "name": "Dev", "position": [1, 2, 3], "rotation": [10, 90, 0],
-          "components": [ { "type": "Camera" }, { "type": "FreeLookCamera", "lookSpeed": 0.5 } ] } ] })"));
+          "components": [ { "type": "Camera" }, { "type": "FreeLookCamera", "lookSpeed": 0.5 } ] } ] })")));
     h.Step(30);
     GameObject* dev = h.Find("Dev");
     EXPECT_EQ(dev->transform().position(), Vec3(1, 2, 3));  // no window, no devices: nothing moves

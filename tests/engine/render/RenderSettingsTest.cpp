@@ -2,6 +2,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/testing/Harness.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -12,15 +13,15 @@ TEST(RenderSettingsTest, SceneSettingsAreReadOnLoadAndResetByTheNextScene) {
     Harness h;
     auto* s = h.world().system<RenderSettings>();
     ASSERT_NE(s, nullptr);  // headless worlds too: game logic changes the fog without a window
-    ASSERT_FALSE(h.LoadSceneJson(R"({ "objects": [], "settings": { "render": {
-        "ambient": [0.1, 0.2, 0.3], "fog": { "start": 5, "end": 12, "color": [1, 0, 0] } } } })"));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "objects": [], "settings": { "render": {
+        "ambient": [0.1, 0.2, 0.3], "fog": { "start": 5, "end": 12, "color": [1, 0, 0] } } } })")));
     EXPECT_EQ(s->ambient, Color(0.1f, 0.2f, 0.3f, 1.f));
     EXPECT_TRUE(s->fog.enabled);
     EXPECT_FLOAT_EQ(s->fog.start, 5.f);
     EXPECT_FLOAT_EQ(s->fog.end, 12.f);
     EXPECT_EQ(s->fog.color, Color(1, 0, 0, 1));
 
-    ASSERT_FALSE(h.LoadSceneJson(R"({ "objects": [] })"));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "objects": [] })")));
     EXPECT_EQ(s->ambient, RenderSettings::kDefaultAmbient);
     EXPECT_FALSE(s->fog.enabled);
 }
@@ -38,9 +39,9 @@ TEST(RenderSettingsTest, BadValuesAreNamedAndLeaveTheDefaults) {
     for (auto [block, message] : cases) {
         RenderSettings s;
         s.ambient = Color(0.9f);
-        const auto error = s.Apply(nlohmann::json::parse(block));
-        ASSERT_TRUE(error) << block;
-        EXPECT_NE(error->find(message), std::string::npos) << *error;
+        const auto applied = s.Apply(nlohmann::json::parse(block));
+        ASSERT_FALSE(applied) << block;
+        EXPECT_NE(applied.error().find(message), std::string::npos) << applied.error();
         EXPECT_EQ(s.ambient, RenderSettings::kDefaultAmbient) << block;
         EXPECT_FALSE(s.fog.enabled) << block;
     }
@@ -49,7 +50,7 @@ TEST(RenderSettingsTest, BadValuesAreNamedAndLeaveTheDefaults) {
 TEST(RenderSettingsTest, ABadBlockInASceneIsLoggedWithTheSceneName) {
     Harness h;
     testsupport::LogCapture log;
-    ASSERT_FALSE(h.LoadSceneJson(R"({ "objects": [], "settings": { "render": { "fog": 3 } } })", "foggy"));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "objects": [], "settings": { "render": { "fog": 3 } } })", "foggy")));
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("scene \"foggy\": settings \"render.fog\": expected an object"), std::string::npos)
         << log.errors[0];

@@ -14,6 +14,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ const char* kScene = R"({ "objects": [
 class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(h.LoadSceneJson(kScene), std::nullopt);
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(kScene)));
         h.Step();
     }
     int Clicks() { return h.Find("Panel")->GetComponent<ClickTarget>()->clicks; }
@@ -102,7 +103,7 @@ TEST(UiLayout, RectanglesFollowAnchorsPivotAndTheCanvasScale) {
         h.world().system<PointerRouter>()->screenSize = c.screen;
         const std::string scene = std::string(R"({ "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ],
             "children": [ { "name": "Box", "components": [ { "type": "RectTransform", )") + c.rect + R"( } ] } ] } ] })";
-        ASSERT_EQ(h.LoadSceneJson(scene), std::nullopt) << c.name;
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(scene))) << c.name;
         h.Step();
         const UiRect& r = h.Find("Canvas/Box")->GetComponent<RectTransform>()->screenRect();
         EXPECT_NEAR(r.min.x, c.expected.min.x, 0.05f) << c.name;
@@ -114,11 +115,10 @@ TEST(UiLayout, RectanglesFollowAnchorsPivotAndTheCanvasScale) {
 
 TEST(UiLayout, ChildrenLayOutInTheirParentAndMoveWithItsTransform) {
     Harness h;
-    ASSERT_EQ(h.LoadSceneJson(R"({ "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
         { "name": "Panel", "components": [ { "type": "RectTransform", "sizeDelta": [400, 200] } ], "children": [
           { "name": "Corner", "components": [ { "type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1],
-            "pivot": [1, 1], "sizeDelta": [50, 50] } ] } ] } ] } ] })"),
-              std::nullopt);
+            "pivot": [1, 1], "sizeDelta": [50, 50] } ] } ] } ] } ] })")));
     h.Step();
     const RectTransform* corner = h.Find("Canvas/Panel/Corner")->GetComponent<RectTransform>();
     EXPECT_EQ(corner->screenRect().max, Vec2(840, 460));
@@ -158,7 +158,7 @@ TEST_F(UiTest, ButtonsThatCannotClickDoNot) {
     };
     for (const auto& c : cases) {
         Harness local;
-        ASSERT_EQ(local.LoadSceneJson(kScene), std::nullopt);
+        ASSERT_TRUE(Loaded(local.LoadSceneJson(kScene)));
         local.Step();
         auto* router = local.world().system<PointerRouter>();
         if (c.change) {
@@ -259,11 +259,11 @@ TEST(UiData, BadFieldsAreNamedWhenTheSceneLoads) {
     };
     for (const auto& c : cases) {
         Harness h;
-        const auto error =
+        const auto loaded =
             h.LoadSceneJson(std::string(R"({ "objects": [ { "name": "Bad", "components": [ )") + c.component + "] } ] }");
-        ASSERT_TRUE(error.has_value()) << c.component;
-        EXPECT_NE(error->find(c.expected), std::string::npos) << *error;
-        EXPECT_NE(error->find("Bad"), std::string::npos) << *error;
+        ASSERT_FALSE(loaded) << c.component;
+        EXPECT_NE(loaded.error().find(c.expected), std::string::npos) << loaded.error();
+        EXPECT_NE(loaded.error().find("Bad"), std::string::npos) << loaded.error();
     }
 }
 
@@ -271,9 +271,8 @@ TEST(UiData, AMissingOrOutsidePictureDrawsAPlainRectangle) {
     for (const char* sprite : {"UI/nothing-here.png", "../../../etc/hostname"}) {
         testsupport::LogCapture log;
         Harness h;
-        ASSERT_EQ(h.LoadSceneJson(std::string(R"({ "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
-            { "name": "Pic", "components": [ { "type": "Image", "sprite": ")") + sprite + R"(" } ] } ] } ] })"),
-                  std::nullopt);
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(std::string(R"({ "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+            { "name": "Pic", "components": [ { "type": "Image", "sprite": ")") + sprite + R"(" } ] } ] } ] })")));
         h.Step();
         const auto& quads = h.world().system<UiSystem>()->quads();
         ASSERT_EQ(quads.size(), 1u);
@@ -312,13 +311,13 @@ TEST(UiButton, BindingThatCannotLandFailsAtLoad) {
             { "name": "Close", "components": [ { "type": "RectTransform" }, { "type": "Image" },
               { "type": "Button", )") + c.binding + R"( } ] } ] } ] })";
         Harness h;
-        const std::optional<std::string> error = h.LoadSceneJson(scene);
+        const auto loaded = h.LoadSceneJson(scene);
         if (*c.error == '\0') {
-            EXPECT_EQ(error, std::nullopt);
+            EXPECT_TRUE(Loaded(loaded));
         } else {
-            ASSERT_TRUE(error.has_value());
-            EXPECT_NE(error->find(c.error), std::string::npos) << *error;
-            EXPECT_EQ(error->find('\n'), std::string::npos) << *error;
+            ASSERT_FALSE(loaded);
+            EXPECT_NE(loaded.error().find(c.error), std::string::npos) << loaded.error();
+            EXPECT_EQ(loaded.error().find('\n'), std::string::npos) << loaded.error();
         }
     }
 }

@@ -19,6 +19,7 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/text/VariblesGlobalText.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +59,8 @@ protected:
 
     // Loads a scene whose "Ads" object holds a facade with these extra fields.
     void Load(const std::string& fields = "") {
-        ASSERT_FALSE(h.LoadSceneJson(R"({"objects":[{"name":"Ads","components":[{"type":"ADSTarnwick")" +
-                                     (fields.empty() ? "" : "," + fields) + "}]}]}"));
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects":[{"name":"Ads","components":[{"type":"ADSTarnwick")" +
+                                           (fields.empty() ? "" : "," + fields) + "}]}]}")));
         h.Step(2);  // the facade starts, then the adapter it attached
         ASSERT_NE(facade(), nullptr);
     }

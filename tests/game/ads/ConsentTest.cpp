@@ -3,6 +3,7 @@
 // player back through it. A consent flow started inside a chapter hands over
 // to that scene's ad facade instead of changing scene.
 #include "tests/support/TempDir.h"
+#include "tests/support/Loaded.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/Operations.h"
@@ -41,7 +42,7 @@ protected:
 
     void OpenPolicy(const char* language) {
         engine::Application::OverrideSystemLanguage(language);
-        ASSERT_FALSE(h_.LoadScene("Policy"));
+        ASSERT_TRUE(Loaded(h_.LoadScene("Policy")));
         h_.Step();
     }
     std::string Scene() { return h_.world().activeSceneName(); }
@@ -107,7 +108,7 @@ TEST_F(Consent, MenuPolicyButtonResetsTheAnswerSoThePanelAsksAgain) {
     h_.Step();
 
     VariblesGlobal::MainMenuLoadCols = 1;  // a return visit, where the whole menu shows
-    ASSERT_FALSE(h_.LoadScene("Main"));
+    ASSERT_TRUE(Loaded(h_.LoadScene("Main")));
     h_.Step();
     ASSERT_TRUE(Shown("ButtonPolicy")) << "the gate is open, so the menu keeps the button";
     ASSERT_TRUE(engine::ClickButton(h_.world(), "ButtonPolicy"));
@@ -122,7 +123,7 @@ TEST_F(Consent, MenuPolicyButtonResetsTheAnswerSoThePanelAsksAgain) {
 }
 
 TEST_F(Consent, PolicyButtonHidesWhileTheGateIsClosed) {
-    ASSERT_FALSE(h_.LoadSceneJson(R"({"objects": [{"name": "ButtonPolicy", "components": [{"type": "PolicyButton"}]}]})"));
+    ASSERT_TRUE(Loaded(h_.LoadSceneJson(R"({"objects": [{"name": "ButtonPolicy", "components": [{"type": "PolicyButton"}]}]})")));
     h_.Step();
     EXPECT_FALSE(h_.FindAny("ButtonPolicy")->activeSelf());
 }
@@ -208,10 +209,10 @@ OLDHOUSE_REGISTER(StartCountingAds)
 OLDHOUSE_OPERATION(StartCountingAds, _StartAds)
 
 TEST_F(Consent, FlowInAChapterStartsTheFacadeAndStaysInTheScene) {
-    ASSERT_FALSE(h_.LoadSceneJson(R"({"objects": [
+    ASSERT_TRUE(Loaded(h_.LoadSceneJson(R"({"objects": [
         {"name": "Ads", "components": [{"type": "StartCountingAds"}]},
         {"name": "ConsertController", "components": [{"type": "ConsertController"}]}]})",
-                                  "game"));
+                                        "game")));
     auto* ads = h_.FindAny("Ads")->GetComponent<StartCountingAds>();
     ADSTarnwick::instance = ads;
     ASSERT_TRUE(h_.StepUntil([&] { return h_.FindAny("ConsertController") == nullptr; }, 300));

@@ -11,6 +11,7 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/text/VariblesGlobalText.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,9 @@ class Offers : public ::testing::Test {
 protected:
     void SetUp() override {
         ADSTarnwick::instance = &ads_;
-        ASSERT_FALSE(h_.LoadSceneJson(R"({"objects": [
+        ASSERT_TRUE(Loaded(h_.LoadSceneJson(R"({"objects": [
             {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}]}]})",
-                                      "game"));
+                                            "game")));
         VariblesGlobal::_Canvas = h_.FindAny("Canvas");
         h_.Step();
     }
@@ -182,12 +183,12 @@ TEST_F(Offers, LoadingPanelClosesItselfAfterTenSeconds) {
 
 TEST_F(Offers, PromoSkipRemovesTheCutSceneNowAndWhatAnotherSkipListsLater) {
     VariblesGlobal::tCanvasBlood = 1;
-    ASSERT_FALSE(h_.LoadSceneJson(R"({"objects": [
+    ASSERT_TRUE(Loaded(h_.LoadSceneJson(R"({"objects": [
         {"name": "PromoActor"}, {"name": "PromoCamera", "active": false}, {"name": "LaterActor", "active": false},
         {"name": "Skip", "components": [{"type": "PanelPromoSkip", "_DestroyObjects": ["PromoActor", "PromoCamera"]}]},
         {"name": "LaterSkip", "active": false,
          "components": [{"type": "PanelPromoSkip", "_DestroyObjects": ["LaterActor"]}]}]})",
-                                  "promo"));
+                                        "promo")));
     h_.Step();
     h_.FindAny("Skip")->GetComponent<PanelPromoSkip>()->_ClickSkip();
     h_.Step();

@@ -4,6 +4,7 @@
 #include "engine/testing/Harness.h"
 #include "game/core/AmbientBehaviours.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +25,12 @@ protected:
         return z.first ? h.CreatedCount(z.first) + h.CreatedCount(z.second) : h.created().size();
     }
     void Load() {
-        auto error = h.LoadSceneJson(R"({"objects": [
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects": [
             {"name": "Floor", "position": [0, -0.5, 0], "colliders": [{"shape": "box", "size": [40, 1, 40]}]},
             {"name": "Forest", "position": [0, 1, 5], "colliders": [{"shape": "box", "trigger": true, "size": [4, 2, 2]}],
              "components": [{"type": "soundbg", "NChapter": )" + std::to_string(GetParam().chapter) + R"(}]},
             {"name": "FPSController", "tag": "Player", "position": [0, 0.91, 0],
-             "components": [{"type": "CharacterController", "radius": 0.4, "height": 1.8}]}]})");
-        ASSERT_FALSE(error) << *error;
+             "components": [{"type": "CharacterController", "radius": 0.4, "height": 1.8}]}]})")));
     }
     // In and out of the zone once.
     void WalkThrough() {
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Chapters, SoundZone,
 
 TEST(LightChange, FadesToBlackAndBackEveryEightSeconds) {
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(R"({"objects": [{"name": "Bulb", "components": [{"type": "Light"}, {"type": "LightChange"}]}]})"));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects": [{"name": "Bulb", "components": [{"type": "Light"}, {"type": "LightChange"}]}]})")));
     auto& light = *h.Find("Bulb")->GetComponent<engine::Light>();
     struct Sample {
         double at;

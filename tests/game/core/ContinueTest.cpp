@@ -1,5 +1,6 @@
 // What outlives the process (the consent answer) and the "continue" button.
 #include "tests/support/TempDir.h"
+#include "tests/support/Loaded.h"
 
 #include "engine/app/Preferences.h"
 #include "engine/testing/Harness.h"
@@ -64,8 +65,8 @@ protected:
 
 TEST_P(ContinueTest, SetsTheFlagShowsTheOverlayAndLoadsGameAfterTwoSeconds) {
     const bool withCanvas = GetParam();
-    ASSERT_FALSE(h.LoadSceneJson(std::string(R"({"objects":[)") + (withCanvas ? R"({"name":"Canvas"},)" : "") +
-                                 R"({"name":"Continue","components":[{"type":"ContinueWebGL"}]}]})", "Main"));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(std::string(R"({"objects":[)") + (withCanvas ? R"({"name":"Canvas"},)" : "") +
+                                       R"({"name":"Continue","components":[{"type":"ContinueWebGL"}]}]})", "Main")));
     h.Step(1);
     h.Find("Continue")->GetComponent<ContinueWebGL>()->ClickContinue();
 

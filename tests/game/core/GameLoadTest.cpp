@@ -10,6 +10,7 @@
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +49,7 @@ public:
             {"name": "Loader", "components": [{"type": "GameLoad", "_Canvas": "Canvas",
                                                "_FirstPersonCharacter": "FirstPersonCharacter"}]})" +
                                  (extra.empty() ? "" : "," + extra) + "]}";
-        auto error = h.LoadSceneJson(json, scene);
-        ASSERT_FALSE(error) << *error;
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(json, scene)));
         h.Step();
     }
 
@@ -312,13 +312,13 @@ TEST_F(GameLoadTest, SettingsTheBootstrapCannotCarryOutAreRefusedAtLoad) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings);
         gametest::GameHarness h;
-        auto error = h.LoadSceneJson(
+        auto loaded = h.LoadSceneJson(
             std::string(R"({"objects": [{"name": "Chapter", "components": [{"type": "ChapterSettings", )") + c.settings +
                 "}]}]}",
             "game");
-        ASSERT_TRUE(error);
-        EXPECT_NE(error->find(c.message), std::string::npos) << *error;
-        EXPECT_NE(error->find("Chapter"), std::string::npos) << "names the object: " << *error;
+        ASSERT_FALSE(loaded);
+        EXPECT_NE(loaded.error().find(c.message), std::string::npos) << loaded.error();
+        EXPECT_NE(loaded.error().find("Chapter"), std::string::npos) << "names the object: " << loaded.error();
     }
 }
 
@@ -413,7 +413,7 @@ TEST_F(GameLoadTest, DesktopLocksTheCursorForTheChapterAndFreesItWhenTheSceneEnd
         const bool desktop = std::string(device) != "mobile";
         EXPECT_EQ(input.cursorLocked(), desktop);
         EXPECT_EQ(input.cursorVisible(), !desktop);
-        ASSERT_FALSE(chapter.h.LoadSceneJson(R"({"objects": []})", "main"));
+        ASSERT_TRUE(Loaded(chapter.h.LoadSceneJson(R"({"objects": []})", "main")));
         chapter.h.Step();
         EXPECT_FALSE(input.cursorLocked());
         EXPECT_TRUE(input.cursorVisible());

@@ -3,6 +3,7 @@
 #include "engine/testing/Harness.h"
 #include "game/core/GoTo.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,8 @@ std::string Yard(const std::string& walker) {
 
 TEST(GoTo, WalksToThePointWhenTheSceneStarts) {
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(Yard(R"({"name":"Walker","position":[0,0,-4],"components":[
-        {"type":"NavMeshAgent"},{"type":"GoTo","PointGo":"Gate"}]})")));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(Yard(R"({"name":"Walker","position":[0,0,-4],"components":[
+        {"type":"NavMeshAgent"},{"type":"GoTo","PointGo":"Gate"}]})"))));
     auto* agent = h.Find("Walker")->GetComponent<engine::NavMeshAgent>();
     h.Step();
     EXPECT_TRUE(agent->hasPath());
@@ -40,9 +41,9 @@ TEST(GoTo, WalksToThePointWhenTheSceneStarts) {
 
 TEST(GoTo, WithoutAPointOrAnAgentNothingHappens) {
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(Yard(R"({"name":"Walker","position":[0,0,-4],"components":[
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(Yard(R"({"name":"Walker","position":[0,0,-4],"components":[
         {"type":"NavMeshAgent"},{"type":"GoTo"}]},
-        {"name":"Statue","position":[3,0,-4],"components":[{"type":"GoTo","PointGo":"Gate"}]})")));
+        {"name":"Statue","position":[3,0,-4],"components":[{"type":"GoTo","PointGo":"Gate"}]})"))));
     h.StepSeconds(1.0);
     EXPECT_FALSE(h.Find("Walker")->GetComponent<engine::NavMeshAgent>()->hasPath());
     EXPECT_EQ(h.Find("Walker")->transform().position().z, -4.f);

@@ -7,6 +7,7 @@
 #include "game/core/PhysicsBehaviours.h"
 #include "game/enemies/ModelsSounds.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,9 @@ const char* kFloor = R"({"name": "Floor", "position": [0, -0.5, 0], "colliders":
 
 TEST(mRigidBody, FallsAsASolidForItsTimeThenIsATriggerAgainWithoutABody) {
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(std::string(R"({"objects": [)") + kFloor + R"(,
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(std::string(R"({"objects": [)") + kFloor + R"(,
         {"name": "BankaEnergy", "position": [0, 2, 0], "colliders": [{"shape": "box", "trigger": true, "size": [0.3, 0.3, 0.3]}],
-         "components": [{"type": "mRigidBody", "TimerLeft": 2}]}]})"));
+         "components": [{"type": "mRigidBody", "TimerLeft": 2}]}]})")));
     engine::GameObject& can = *h.Find("BankaEnergy");
     h.StepSeconds(1.0);
     EXPECT_NEAR(can.transform().position().y, 0.15f, 0.03f);  // landed on the floor, not through it
@@ -33,9 +34,9 @@ TEST(mRigidBody, FallsAsASolidForItsTimeThenIsATriggerAgainWithoutABody) {
 
 TEST(PhysicsObject, FallsThenKeepsItsPlaceOnceTheBodyIsGone) {
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(std::string(R"({"objects": [)") + kFloor + R"(,
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(std::string(R"({"objects": [)") + kFloor + R"(,
         {"name": "Board", "position": [0, 1, 0], "colliders": [{"shape": "box", "size": [1, 0.1, 0.3]}],
-         "components": [{"type": "_PhysicsObject", "TimeLeft": 1.5}]}]})"));
+         "components": [{"type": "_PhysicsObject", "TimeLeft": 1.5}]}]})")));
     engine::GameObject& board = *h.Find("Board");
     h.StepSeconds(1.0);
     EXPECT_NE(board.GetComponent<engine::Rigidbody>(), nullptr);
@@ -49,7 +50,7 @@ TEST(PhysicsObject, FallsThenKeepsItsPlaceOnceTheBodyIsGone) {
 
 TEST(DetectTextureForSounds, EachCharacterInTurnLearnsTheGroundUnderIt) {
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(R"({"objects": [
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects": [
         {"name": "Detector", "components": [{"type": "DetectTextureForSounds"}]},
         {"name": "Grass", "position": [-5, -0.5, 0], "colliders": [{"shape": "box", "size": [10, 1, 10]}]},
         {"name": "Concrete", "position": [5, -0.5, 0], "colliders": [{"shape": "box", "size": [10, 1, 10]}]},
@@ -58,7 +59,7 @@ TEST(DetectTextureForSounds, EachCharacterInTurnLearnsTheGroundUnderIt) {
          "components": [{"type": "ModelsSounds"}]},
         {"name": "Grandpa", "layer": "Enemy", "position": [5, 1, 0], "colliders": [{"shape": "capsule"}],
          "components": [{"type": "ModelsSounds"}]},
-        {"name": "Bird", "position": [0, 10, 0], "components": [{"type": "ModelsSounds", "nameTexture": "Sky"}]}]})"));
+        {"name": "Bird", "position": [0, 10, 0], "components": [{"type": "ModelsSounds", "nameTexture": "Sky"}]}]})")));
     auto* detector = DetectTextureForSounds::instance.Get();
     ASSERT_NE(detector, nullptr);
     ASSERT_EQ(detector->modelsSounds.size(), 3u);

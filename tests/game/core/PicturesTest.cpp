@@ -3,6 +3,7 @@
 #include "engine/text/TextMesh.h"
 #include "game/text/VariblesGlobalText.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +37,9 @@ TEST(Pictures, ASignShowsTheTextItsNumberNames) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
         gametest::GameHarness h;
-        ASSERT_FALSE(h.LoadSceneJson(R"({ "objects": [ { "name": "Sign", "components": [
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "objects": [ { "name": "Sign", "components": [
             { "type": "TextMesh", "text": "painted" }, { "type": "Pictures", "Number": )" +
-                                     std::to_string(c.number) + " } ] } ] }"));
+                                           std::to_string(c.number) + " } ] } ] }")));
         h.Step(1);
         EXPECT_EQ(h.Find("Sign")->GetComponent<engine::TextMesh>()->text, c.shown);
     }

@@ -1,5 +1,6 @@
 // The template and event registries and the loader that sets them up.
 #include "tests/support/TempDir.h"
+#include "tests/support/Loaded.h"
 
 #include "engine/core/TypeRegistration.h"
 #include "engine/data/Prefab.h"
@@ -67,7 +68,7 @@ class RegistriesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Heard().clear();
-        ASSERT_FALSE(h.LoadSceneJson(kLoaderScene));
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(kLoaderScene)));
     }
 
     EventProbe* Probe(const std::string& name) { return h.world().CreateObject(name)->AddComponent<EventProbe>(); }
@@ -197,7 +198,7 @@ TEST_F(RegistriesTest, ActionsAreEqualBySameTargetAndFunction) {
 TEST(RegistriesWithoutLoader, EventsAreIgnoredWhenThereIsNoRegistry) {
     Heard().clear();
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(R"({"objects":[{"name":"Nobody"}]})"));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects":[{"name":"Nobody"}]})")));
     EXPECT_FALSE(EventManager::instance);
     EventManager::Subscribe(GameEvents::PlayerDead, &FreeListener);
     EventManager::TriggerEvent(GameEvents::PlayerDead);
@@ -206,7 +207,7 @@ TEST(RegistriesWithoutLoader, EventsAreIgnoredWhenThereIsNoRegistry) {
 }
 
 TEST_F(RegistriesTest, RegistriesLeaveWithTheirScene) {
-    ASSERT_FALSE(h.LoadSceneJson(R"({"objects":[{"name":"Elsewhere"}]})", "other"));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects":[{"name":"Elsewhere"}]})", "other")));
     EXPECT_FALSE(PrefabManager::instance);
     EXPECT_FALSE(EventManager::instance);
 }
@@ -230,10 +231,10 @@ TEST_F(RegistriesTest, AnOldRegistryGoingAwayKeepsTheNewOne) {
 TEST(LoadGame0Order, RegistriesExistBeforeOtherBehavioursWake) {
     Heard().clear();
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(R"({"objects":[
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects":[
         {"name":"early","components":[{"type":"EventProbe","subscribeIn":"Awake"}]},
         {"name":"late","components":[{"type":"EventProbe","subscribeIn":"Start"}]},
-        {"name":"Loader","components":[{"type":"LoadGame0"}]}]})"));
+        {"name":"Loader","components":[{"type":"LoadGame0"}]}]})")));
     h.Step(1);
 
     EventManager::TriggerEvent(GameEvents::PlayerDead);
@@ -249,7 +250,7 @@ protected:
 TEST_P(LoadGame0Mode, CopiesTheModeByName) {
     VariblesGlobal::GameMode = GetParam().first;
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(kLoaderScene));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(kLoaderScene)));
     EXPECT_EQ(VariblesGlobal::_GameMode, GetParam().second);
 }
 
@@ -261,7 +262,7 @@ class PrefabManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.Write("templates/Props/Box.json", R"({"name":"Box"})");
-        ASSERT_FALSE(h.LoadSceneJson(kLoaderScene));
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(kLoaderScene)));
         ASSERT_TRUE(PrefabManager::instance);
     }
     testsupport::TempDir dir;

@@ -4,6 +4,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiActions.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,7 @@ namespace {
 
 TEST(SandboxScene, LoadsRunsAndTheLampButtonSwitchesTheLamp) {
     gametest::GameHarness h;
-    auto error = h.LoadScene("sandbox");
-    ASSERT_FALSE(error) << *error;
+    ASSERT_TRUE(Loaded(h.LoadScene("sandbox")));
     h.StepSeconds(4.2);
     EXPECT_NE(h.Find("Lamp"), nullptr) << "switched on after 3 s";
     EXPECT_EQ(h.Find("DoomedCrate"), nullptr) << "gone after 4 s";

@@ -5,6 +5,7 @@
 #include "game/core/TimedBehaviours.h"
 #include "game/core/VariblesGlobal.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,8 @@ class RemovalTimer : public ::testing::TestWithParam<TimerCase> {};
 
 TEST_P(RemovalTimer, ObjectGoesWhenTheTimerRunsOut) {
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(std::string(R"({"objects":[{"name":"Smoke","components":[)") +
-                                 GetParam().component + "]}]}"));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(std::string(R"({"objects":[{"name":"Smoke","components":[)") +
+                                       GetParam().component + "]}]}")));
     h.StepSeconds(GetParam().lifetime - 0.1);
     EXPECT_NE(h.Find("Smoke"), nullptr);
     h.StepSeconds(0.2);
@@ -65,10 +66,10 @@ class DelayedSwitch : public ::testing::TestWithParam<SwitchCase> {};
 TEST_P(DelayedSwitch, TargetChangesOnlyOnceTheDelayHasPassedInGameTime) {
     const SwitchCase& c = GetParam();
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(std::string(R"({"objects":[{"name":"Target","active":)") +
-                                 (c.targetStartsActive ? "true" : "false") +
-                                 R"(},{"name":"Switch","components":[{"type":")" + c.type +
-                                 R"(","Obj":"Target","time_":)" + std::to_string(c.delay) + "}]}]}"));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(std::string(R"({"objects":[{"name":"Target","active":)") +
+                                       (c.targetStartsActive ? "true" : "false") +
+                                       R"(},{"name":"Switch","components":[{"type":")" + c.type +
+                                       R"(","Obj":"Target","time_":)" + std::to_string(c.delay) + "}]}]}")));
     h.world().time().timeScale = c.timeScale;
     engine::GameObject* target = h.FindAny("Target");
 
@@ -90,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SmallBehavioursTest, SwitchWithoutATargetDoesNothing) {
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(
-        R"({"objects":[{"name":"Switch","components":[{"type":"DeactivateObject","time_":0.5}]}]})"));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(
+        R"({"objects":[{"name":"Switch","components":[{"type":"DeactivateObject","time_":0.5}]}]})")));
     h.StepSeconds(1);
     EXPECT_NE(h.Find("Switch"), nullptr);
 }
@@ -113,8 +114,8 @@ class Motion : public ::testing::TestWithParam<MotionCase> {};
 TEST_P(Motion, MovesAsFlagged) {
     const MotionCase& c = GetParam();
     gametest::GameHarness h(engine::HarnessOptions{.frameTime = c.frameTime});
-    ASSERT_FALSE(h.LoadSceneJson(std::string(R"({"objects":[{"name":"a","position":[1,2,3],"components":[)") +
-                                 c.component + "]}]}"));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(std::string(R"({"objects":[{"name":"a","position":[1,2,3],"components":[)") +
+                                       c.component + "]}]}")));
     h.Step(c.frames);
     const engine::Transform& t = h.Find("a")->transform();
     EXPECT_NEAR(glm::length(t.position() - c.position), 0.f, 1e-4f);
@@ -158,8 +159,8 @@ class Follow : public ::testing::TestWithParam<FollowCase> {};
 TEST_P(Follow, ClosesInWithoutEverOvershooting) {
     const FollowCase& c = GetParam();
     gametest::GameHarness h(engine::HarnessOptions{.frameTime = c.frameTime});
-    ASSERT_FALSE(h.LoadSceneJson(R"({"objects":[{"name":"Target","position":[)" + std::to_string(c.distance) +
-                                 R"(,0,0]},{"name":"Ghost","components":[{"type":"ObjectMovement","target":"Target"}]}]})"));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects":[{"name":"Target","position":[)" + std::to_string(c.distance) +
+                                       R"(,0,0]},{"name":"Ghost","components":[{"type":"ObjectMovement","target":"Target"}]}]})")));
     const engine::Transform& ghost = h.Find("Ghost")->transform();
     float before = c.distance;
     for (int frame = 0; frame < 600 && before > 0.f; ++frame) {
@@ -179,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Follow,
 
 TEST_F(SmallBehavioursTest, TopSpeedGrowsOnlyWhileFar) {
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(R"({"objects":[{"name":"Target","position":[0,0,100]},
-        {"name":"Ghost","components":[{"type":"ObjectMovement","target":"Target","speedIncreaseRate":0.5}]}]})"));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects":[{"name":"Target","position":[0,0,100]},
+        {"name":"Ghost","components":[{"type":"ObjectMovement","target":"Target","speedIncreaseRate":0.5}]}]})")));
     auto* ghost = h.Find("Ghost")->GetComponent<ObjectMovement>();
 
     h.StepSeconds(2);

@@ -2,6 +2,7 @@
 // each of her search points on foot, and that she never stands in the way of
 // the player's presses.
 #include "../../support/LogCapture.h"
+#include "tests/support/Loaded.h"
 #include "GrandmaStage.h"
 #include "tests/game/FreshProcess.h"
 #include "tests/game/GameHarness.h"
@@ -23,22 +24,22 @@ protected:
         gametest::ShareStateAcrossSuite();
         VariblesGlobal::GameMode = 0;  // she walks her rounds without minding the player
         harness_ = std::make_unique<gametest::GameHarness>();
-        loadError_ = harness_->LoadScene("game").value_or("");
+        loaded_ = harness_->LoadScene("game");
         harness_->Step();
     }
     static void TearDownTestSuite() {
         harness_.reset();
     }
-    void SetUp() override { ASSERT_EQ(loadError_, ""); }
+    void SetUp() override { ASSERT_TRUE(Loaded(loaded_)); }
 
     static engine::Harness& h() { return *harness_; }
     static engine::GameObject* Ma() { return h().Find("GrandMA"); }
 
     static std::unique_ptr<engine::Harness> harness_;
-    static std::string loadError_;
+    static engine::Result<void> loaded_;
 };
 std::unique_ptr<engine::Harness> GrandmaInChapterOne::harness_;
-std::string GrandmaInChapterOne::loadError_;
+engine::Result<void> GrandmaInChapterOne::loaded_;
 
 TEST_F(GrandmaInChapterOne, StartsAtHerPointAndHeadsForTheKitchenTable) {
     ASSERT_NE(Ma(), nullptr);

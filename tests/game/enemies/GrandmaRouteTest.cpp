@@ -108,12 +108,12 @@ TEST(GrandmaRouteSettings, ARouteWithTwoKindsOfPointsOrNothingToFixIsRefusedAtLo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.route);
         gametest::GameHarness h;
-        auto error = h.LoadSceneJson(
+        auto loaded = h.LoadSceneJson(
             std::string(R"({"objects":[{"name":"Route","components":[{"type":"GrandmotherRoute",)") + c.route + "}]}]}",
             "game");
-        ASSERT_TRUE(error);
-        EXPECT_NE(error->find(c.message), std::string::npos) << *error;
-        EXPECT_NE(error->find("Route"), std::string::npos) << *error;
+        ASSERT_FALSE(loaded);
+        EXPECT_NE(loaded.error().find(c.message), std::string::npos) << loaded.error();
+        EXPECT_NE(loaded.error().find("Route"), std::string::npos) << loaded.error();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/enemies/HumanMa.h"
 #include "game/enemies/HumanMaNightmare.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -77,8 +78,7 @@ public:
                        std::to_string(20 + 2 * i) + R"(,1,20],"colliders":[{"shape":"sphere","radius":0.05}],
                           "components":[{"type":"Rigidbody","mass":0.01,"useGravity":false}]},)";
         objects += R"({"template":")" + options.grandma + R"(","name":")" + options.name + R"(","position":[0,0,0]})";
-        auto error = h->LoadSceneJson(R"({"objects":[)" + objects + "]}", options.scene);
-        ASSERT_FALSE(error) << *error;
+        ASSERT_TRUE(Loaded(h->LoadSceneJson(R"({"objects":[)" + objects + "]}", options.scene)));
     }
 
     engine::GameObject* grandmaObject() const { return h->Find(options.name); }

@@ -4,6 +4,7 @@
 // game own the real ones), so a panel can load "main" and a test can see that
 // it arrived there.
 #include "tests/support/MirroredContent.h"
+#include "tests/support/Loaded.h"
 
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
@@ -30,8 +31,7 @@ class Stage : public ::testing::Test {
 protected:
 
     void Load(const std::string& objects, const std::string& sceneName = "game") {
-        auto error = h_->LoadSceneJson(R"({"objects": [)" + objects + "]}", sceneName);
-        ASSERT_FALSE(error) << *error;
+        ASSERT_TRUE(Loaded(h_->LoadSceneJson(R"({"objects": [)" + objects + "]}", sceneName)));
         h_->Step();
     }
     engine::World& world() { return h_->world(); }

@@ -11,6 +11,7 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/frontend/ChInfo.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ constexpr std::array<const char*, 4> kModels{"GrandMA", "GrandPA", "DogGrandPa",
 class Gallery : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(h.LoadScene("infocharacter"));
+        ASSERT_TRUE(Loaded(h.LoadScene("infocharacter")));
         h.Step(1);
     }
 
@@ -149,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Animations, GalleryAnimate,
 TEST(GalleryBack, LeavesForTheMainMenuAtTheEndOfTheFrame) {
     testsupport::MenuRoot root;
     gametest::GameHarness h(root.options());
-    ASSERT_FALSE(h.LoadSceneJson(R"({"objects":[{"name":"GrandMA"},{"name":"ChInfoMain","components":[{"type":"ChInfoMain"}]}]})",
-                                 "infocharacter"));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects":[{"name":"GrandMA"},{"name":"ChInfoMain","components":[{"type":"ChInfoMain"}]}]})",
+                                       "infocharacter")));
     h.Step(1);
     h.Find("ChInfoMain")->GetComponent<ChInfoMain>()->BackMenu();
     h.Step(1);
@@ -159,8 +160,8 @@ TEST(GalleryBack, LeavesForTheMainMenuAtTheEndOfTheFrame) {
 
 TEST(GalleryMissing, AFigureMissingFromTheSceneLeavesTheOthersWorking) {
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(R"({"objects":[{"name":"GrandPA"},{"name":"DogGrandPa"},
-        {"name":"ChInfoMain","components":[{"type":"ChInfoMain"}]}]})"));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects":[{"name":"GrandPA"},{"name":"DogGrandPa"},
+        {"name":"ChInfoMain","components":[{"type":"ChInfoMain"}]}]})")));
     h.Step(1);
     auto* main = h.Find("ChInfoMain")->GetComponent<ChInfoMain>();
     EXPECT_FALSE(h.FindAny("GrandPA")->activeSelf());

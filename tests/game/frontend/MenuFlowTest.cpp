@@ -11,6 +11,7 @@
 #include "game/frontend/ChapterPlaceholder.h"
 #include "game/frontend/StartUiMain.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ protected:
     // Opens a screen and lets its start run; the counting facade then stands
     // in for the scene's own one.
     void Open(const char* scene) {
-        ASSERT_FALSE(h_.LoadScene(scene)) << scene;
+        ASSERT_TRUE(Loaded(h_.LoadScene(scene))) << scene;
         h_.Step();
         ADSTarnwick::instance = &ads_;
     }
@@ -56,7 +57,7 @@ protected:
 
 TEST_F(MenuFlow, TheMenuAnswersToBothNames) {
     for (const char* name : {"Main", "main"}) {
-        ASSERT_FALSE(h_.LoadScene(name)) << name;
+        ASSERT_TRUE(Loaded(h_.LoadScene(name))) << name;
         EXPECT_NE(h_.world().FindObjectOfType<StartUiMain>(), nullptr) << name;
     }
 }
@@ -105,7 +106,7 @@ TEST_F(MenuFlow, EveryScreenThatAsksForAdsHoldsOneFacade) {
     for (const Case& c : {Case{"Main", true, false}, Case{"NightmareSelect", true, false}, Case{"pregame", true, false},
                           Case{"chapters", true, false}, Case{"NightmareChapters", true, false},
                           Case{"game", false, true}}) {
-        ASSERT_FALSE(h_.LoadScene(c.scene)) << c.scene;
+        ASSERT_TRUE(Loaded(h_.LoadScene(c.scene))) << c.scene;
         const auto facades = h_.world().FindObjectsOfType<ADSTarnwick>();
         ASSERT_EQ(facades.size(), 1u) << c.scene;
         EXPECT_EQ(facades[0]->showBanner, c.banner) << c.scene;

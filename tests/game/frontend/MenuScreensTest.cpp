@@ -11,6 +11,7 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/text/VariblesGlobalText.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ namespace {
 class MenuScreens : public ::testing::Test {
 protected:
     void Open(const char* scene) {
-        ASSERT_FALSE(h_.LoadScene(scene)) << scene;
+        ASSERT_TRUE(Loaded(h_.LoadScene(scene))) << scene;
         h_.Step();
     }
     bool Shown(const char* name) { return h_.Find(name) != nullptr; }
@@ -222,7 +223,7 @@ TEST_F(MenuScreens, NightmareModePutsEachSkullOnOneOfItsOwnSpots) {
     for (uint64_t seed : {1, 2, 3, 4}) {
         gametest::GameHarness h({.seed = seed});
         VariblesGlobal::GameModeNightmare = 1;
-        ASSERT_EQ(h.LoadSceneJson(kChapter), std::nullopt);
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(kChapter)));
         h.Step();
         for (size_t k = 0; k < spots.size(); ++k) {
             const auto at = h.Find("Skull" + std::to_string(k + 1))->transform().position();
@@ -242,7 +243,7 @@ TEST_F(MenuScreens, NightmareModePutsEachSkullOnOneOfItsOwnSpots) {
 
 TEST_F(MenuScreens, OrdinaryModeRemovesTheSkullsAndItself) {
     gametest::GameHarness h;
-    ASSERT_EQ(h.LoadSceneJson(kChapter), std::nullopt);
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(kChapter)));
     h.Step(2);
     for (const char* gone : {"Skull1", "Skull2", "Skull3", "Skull4", "Nightmare"}) EXPECT_EQ(h.FindAny(gone), nullptr) << gone;
     EXPECT_NE(h.Find("Boat"), nullptr);

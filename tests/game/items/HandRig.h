@@ -5,6 +5,7 @@
 // objects a test adds. The content folder is the game's own, plus a hand
 // controller with the four poses, so the tests see the poses the hand is put in.
 #include "tests/support/MirroredContent.h"
+#include "tests/support/Loaded.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
@@ -71,8 +72,7 @@ protected:
                                {"name": "newArm", "mesh": {"shape": "capsule"}})" + HeldModelsJson() + R"(]}]},
                {"name": "FPSimpulse", "position": [0, 0, 1]}]},
             {"template": "UI/HUD"})" + extra + "]}";
-        auto error = h_->LoadSceneJson(scene);
-        ASSERT_FALSE(error) << *error;
+        ASSERT_TRUE(Loaded(h_->LoadSceneJson(scene)));
         h_->Step();
         ASSERT_TRUE(MeHuman::instance);
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/UiActions.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ const char* const kControls[] = {"IcoSkull",    "IcoSkullText", "icoGhost",     
 class HudTemplates : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(h.LoadSceneJson(R"({"objects": [{"template": "UI/HUD"}]})"));
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects": [{"template": "UI/HUD"}]})")));
         h.Step();
         for (const char* path : kRuntimePieces) ASSERT_NE(h.world().Instantiate(path, h.Find("Canvas")), nullptr) << path;
         h.Step();

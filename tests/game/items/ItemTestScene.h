@@ -12,6 +12,7 @@
 #include "game/text/VariblesGlobalText.h"
 #include "game/core/ProcessState.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ protected:
             {"name": "ChapterCanvas"},
             {"name": "Hand", "components": [{"type": "MeHuman", "enabled": false}]})" +
                                  (objects.empty() ? "" : "," + objects) + "]}";
-        ASSERT_EQ(h().LoadSceneJson(json, scene), std::nullopt);
+        ASSERT_TRUE(Loaded(h().LoadSceneJson(json, scene)));
         h().Step();  // every Start has run
         // The hand controller stays off: these tests read what the items write
         // into the hand protocol before a controller would act on it.

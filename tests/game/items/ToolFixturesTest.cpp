@@ -248,10 +248,10 @@ TEST_F(ToolFixtures, ACableWithSettingsItCannotCarryOutIsRefusedAtLoad) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings);
         NewRoom();
-        auto error = h().LoadSceneJson(R"({"objects": [)" + Item("Cable", "RedCabel2", 2.f, c.settings) + "]}", "game");
-        ASSERT_TRUE(error);
-        EXPECT_NE(error->find(c.message), std::string::npos) << *error;
-        EXPECT_NE(error->find("Cable"), std::string::npos) << "names the object: " << *error;
+        auto loaded = h().LoadSceneJson(R"({"objects": [)" + Item("Cable", "RedCabel2", 2.f, c.settings) + "]}", "game");
+        ASSERT_FALSE(loaded);
+        EXPECT_NE(loaded.error().find(c.message), std::string::npos) << loaded.error();
+        EXPECT_NE(loaded.error().find("Cable"), std::string::npos) << "names the object: " << loaded.error();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/testing/Harness.h"
 #include "tests/game/GameHarness.h"
 #include "game/core/VariblesGlobal.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,13 @@ class TouchTap : public ::testing::Test {
 protected:
     void SetUp() override {
         VariblesGlobal::_Device = "mobile";
-        ASSERT_FALSE(h.LoadSceneJson(R"({"objects": [
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects": [
             {"name": "Floor", "position": [0, -0.05, 0], "scale": [10, 0.1, 10], "colliders": [{"shape": "box"}]},
             {"template": "FPSController", "position": [0, 0.95, 0]},
             {"template": "UI/HUD"},
             {"name": "Shelf", "position": [0.6, 0.7, 1.4], "scale": [0.5, 1.4, 0.5], "colliders": [{"shape": "box"}]},
             {"name": "gm_KeyRed", "position": [0.6, 1.415, 1.4], "scale": [0.14, 0.03, 0.05],
-             "colliders": [{"shape": "box", "size": [1.5, 3, 2.5]}], "components": [{"type": "KeyRed"}]}]})"));
+             "colliders": [{"shape": "box", "size": [1.5, 3, 2.5]}], "components": [{"type": "KeyRed"}]}]})")));
         input().SetMobileDevice(true);
         h.Step(2);
         const engine::Camera* camera = engine::ScreenCamera(h.world());

@@ -4,6 +4,7 @@
 #include "engine/physics/CharacterController.h"
 #include "game/player/FPSController.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <string>
 
@@ -46,7 +47,7 @@ TEST(FPSControllerState, TheChapterSettingTagsTheCameraPlayer) {
         std::string objects = R"({"template": "FPSController", "position": [0, 1, 0]})";
         if (c.settings)
             objects += std::string(R"(, {"name": "Chapter", "components": [{"type": "ChapterSettings", )") + c.settings + "}]}";
-        ASSERT_FALSE(h.LoadSceneJson(R"({"objects": [)" + objects + "]}", "Toilet"));
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects": [)" + objects + "]}", "Toilet")));
         h.Step();
         ASSERT_NE(FPSController::instance.Get(), nullptr);
         EXPECT_EQ(h.Find("FirstPersonCharacter")->tag() == "Player", c.tagged);
@@ -73,11 +74,11 @@ TEST(FPSControllerState, RespawnPutsTheBodyOneUnitAboveTheMarker) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         gametest::GameHarness h;
-        ASSERT_FALSE(h.LoadSceneJson(R"({"objects": [
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects": [
             {"name": "Land", "position": [0, -0.5, 0], "colliders": [{"shape": "box", "size": [40, 1, 40]}]},
             {"template": "FPSController", "position": [)" + xyz(c.from) + R"(]},
             {"name": "Spawn", "position": [)" + xyz(c.marker) + R"(], "components": [{"type": "SpawnPlayer"}]})" +
-                                     c.obstacle + "]}"));
+                                           c.obstacle + "]}")));
         h.Step(10);
         engine::GameObject& body = *h.Find("FPSController");
         FPSController::instance->MovePlayerToSpawnPoint();

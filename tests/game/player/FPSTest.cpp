@@ -4,6 +4,7 @@
 #include "engine/ui/UiActions.h"
 #include "game/player/FPS.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 TEST(FPS, FixesThePacingAndShowsTheRangeOfTheLastTwoSeconds) {
     gametest::GameHarness h;  // 60 frames a second
-    ASSERT_FALSE(h.LoadSceneJson(R"({"objects": [{"name": "Dev", "components": [{"type": "FPS"}]}]})"));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects": [{"name": "Dev", "components": [{"type": "FPS"}]}]})")));
     h.Step(2);
     EXPECT_EQ(engine::Application::vSyncCount, 0);
     EXPECT_EQ(engine::Application::targetFrameRate, 900);

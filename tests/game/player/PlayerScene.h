@@ -11,6 +11,7 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/MoveScript.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,7 @@ public:
                                                          "center": [200, 200], "radius": 100}]},
                 {"name": "TouchField", "components": [{"type": "DynamicJoystick", "units": "pixels",
                                                        "area": [640, 0, 1280, 720], "radius": 100}]}]}]}]})";
-        auto error = h.LoadSceneJson(json);
-        EXPECT_FALSE(error) << *error;
+        EXPECT_TRUE(Loaded(h.LoadSceneJson(json)));
         h.Step(30);  // settle on the floor
     }
 

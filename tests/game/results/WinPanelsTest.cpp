@@ -18,6 +18,7 @@
 #include "game/results/WinPanels.h"
 #include "game/text/VariblesGlobalText.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -75,10 +76,10 @@ protected:
 
     // A chapter with its HUD canvas published, as the win arrives.
     void LoadChapter() {
-        ASSERT_FALSE(h.LoadSceneJson(R"({"objects":[{"name":"Canvas","components":[{"type":"Canvas"}]},
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects":[{"name":"Canvas","components":[{"type":"Canvas"}]},
             {"name":"TextMain","components":[{"type":"RectTransform"},{"type":"Text"}]},
             {"name":"FinishText","components":[{"type":"RectTransform"},{"type":"Text"}]},
-            {"name":"TextRate","components":[{"type":"RectTransform"},{"type":"Text"}]},{"name":"HUD"}]})", "chapter"));
+            {"name":"TextRate","components":[{"type":"RectTransform"},{"type":"Text"}]},{"name":"HUD"}]})", "chapter")));
         VariblesGlobal::_Canvas = h.Find("Canvas");
         h.Step(1);
     }

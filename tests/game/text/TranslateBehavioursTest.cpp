@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/text/VariblesGlobalText.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +29,10 @@ TEST(TranslateLabels, ALabelShowsItsTableTextOnceTheSceneStarts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.component);
         gametest::GameHarness h;
-        ASSERT_FALSE(h.LoadSceneJson(std::string(R"({ "objects": [ { "name": "Canvas", "components": [
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(std::string(R"({ "objects": [ { "name": "Canvas", "components": [
             { "type": "Canvas" } ], "children": [ { "name": "Label", "components": [
             { "type": "RectTransform" }, { "type": "Text", "text": "as laid out" }, )") +
-                                     c.component + "] } ] } ] }"));
+                                           c.component + "] } ] } ] }")));
         h.Step(1);
         EXPECT_EQ(h.Find("Label")->GetComponent<engine::Text>()->text, c.shown);
     }

@@ -2,6 +2,7 @@
 // things lying where a hand can reach them, and ways on foot from the player's
 // start to every place the game may send someone.
 #include "../../support/LogCapture.h"
+#include "tests/support/Loaded.h"
 #include "game/core/VariblesGlobal.h"
 
 #include "engine/core/Layers.h"
@@ -31,12 +32,12 @@ protected:
         testsupport::LogCapture log;
         gametest::ShareStateAcrossSuite();
         harness_ = std::make_unique<gametest::GameHarness>();
-        loadError_ = harness_->LoadScene("game").value_or("");
+        loaded_ = harness_->LoadScene("game");
         harness_->Step();  // colliders join physics
         logErrors_ = log.errors;
     }
     static void TearDownTestSuite() { harness_.reset(); }
-    void SetUp() override { ASSERT_EQ(loadError_, ""); }
+    void SetUp() override { ASSERT_TRUE(Loaded(loaded_)); }
 
     static Harness& h() { return *harness_; }
     // Some named objects are switched off by their own behaviours at the start
@@ -58,11 +59,11 @@ protected:
     }
 
     static std::unique_ptr<Harness> harness_;
-    static std::string loadError_;
+    static engine::Result<void> loaded_;
     static std::vector<std::string> logErrors_;
 };
 std::unique_ptr<Harness> GameScene::harness_;
-std::string GameScene::loadError_;
+engine::Result<void> GameScene::loaded_;
 std::vector<std::string> GameScene::logErrors_;
 
 const char* const kSpawnTags[] = {"GreenKey", "SpawnCrowbar", "SpawnWrench01", "RedKey",

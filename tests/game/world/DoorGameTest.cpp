@@ -4,6 +4,7 @@
 #include "game/world/DoorGame.h"
 #include "DoorScene.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <ostream>
 
@@ -29,12 +30,12 @@ class CableDoorTest : public DoorTest, public ::testing::WithParamInterface<Cabl
 protected:
     void LoadDoors(engine::Harness& h, float playerDistance) {
         const std::string type = GetParam().type;
-        ASSERT_FALSE(h.LoadSceneJson(Scene(
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(Scene(
             {Player(playerDistance), Bot(),
              R"({"name": "Door", "colliders": [{"shape": "box", "trigger": true, "center": [0, 1, 0], "size": [2, 2, 2]}],
                  "components": [{"type": ")" + type + R"(", "Angle": 90}]})",
              R"({"name": "Ajar", "position": [0, 0, -20], "rotation": [0, 30, 0],
-                 "components": [{"type": ")" + type + R"(", "Angle": 90, "Open": true}]})"})));
+                 "components": [{"type": ")" + type + R"(", "Angle": 90, "Open": true}]})"}))));
         h.Step();
     }
     CableDoor& DoorIn(engine::Harness& h) { return *h.Find("Door")->GetComponent<CableDoor>(); }

@@ -4,6 +4,7 @@
 #include "game/world/Door.h"
 #include "DoorScene.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <ostream>
 
@@ -47,7 +48,7 @@ class DoorClick : public DoorTest, public ::testing::WithParamInterface<ClickCas
 TEST_P(DoorClick, OpensOnlyForAQuickClickInReachWithTheKeyIfLocked) {
     const ClickCase& c = GetParam();
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(Scene({Player(c.distance), DoorObject(c.fields)})));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(Scene({Player(c.distance), DoorObject(c.fields)}))));
     h.Step();
     VariblesGlobal::SelectObject = c.held;
     Click(h, DoorIn(h), c.hold);
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DoorTest, OnceTheKeyOpenedItTheDoorOpensWithAnyItemOrNone) {
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(Scene({Player(2), DoorObject(kLockedRed)})));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(Scene({Player(2), DoorObject(kLockedRed)}))));
     h.Step();
     Door& door = DoorIn(h);
     for (const char* held : {"KeyRed", "", "Axe", ""}) {
@@ -89,8 +90,8 @@ TEST_F(DoorTest, TurnsItsOwnYawInItsFrameKeepingPitchAndRoll) {
     // Yaw 350 plus 90 is 440, the same pose as 80; closing comes back to 350.
     // The frame is turned, so a world-space yaw would land somewhere else.
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(Scene({Player(2), R"({"name": "Frame", "rotation": [0, 90, 0], "children": [)" +
-                                                       DoorObject("", "[10, 350, 5]") + "]}"})));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(Scene({Player(2), R"({"name": "Frame", "rotation": [0, 90, 0], "children": [)" +
+                                                       DoorObject("", "[10, 350, 5]") + "]}"}))));
     h.Step();
     engine::Transform& leaf = h.Find("Frame/Door")->transform();
     Door& door = *leaf.gameObject().GetComponent<Door>();
@@ -107,7 +108,7 @@ TEST_F(DoorTest, TurnsItsOwnYawInItsFrameKeepingPitchAndRoll) {
 
 TEST_F(DoorTest, ForcedPosesLeaveTheLockAsItWas) {
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(Scene({Player(2), DoorObject(R"("Lock": true, "LockNameKey": "None")")})));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(Scene({Player(2), DoorObject(R"("Lock": true, "LockNameKey": "None")")}))));
     h.Step();
     Door& door = DoorIn(h);
     door._OpenDoor();
@@ -133,7 +134,7 @@ TEST_F(DoorTest, AboutHalfTheFirstOpeningsScareAndNoSecondOneDoes) {
     int scared = 0;
     for (int seed = 1; seed <= kRuns; ++seed) {
         gametest::GameHarness h(engine::HarnessOptions{.seed = static_cast<uint64_t>(seed)});
-        ASSERT_FALSE(h.LoadSceneJson(ScareScene()));
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(ScareScene())));
         h.Step();
         Door& door = DoorIn(h);
         Door& sure = *h.Find("Sure")->GetComponent<Door>();
@@ -161,7 +162,7 @@ TEST_F(DoorTest, AboutHalfTheFirstOpeningsScareAndNoSecondOneDoes) {
 
 TEST_F(DoorTest, TheScareFaceIsGoneAfterAMoment) {
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(ScareScene()));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(ScareScene())));
     h.Step();
     h.Find("Sure")->GetComponent<Door>()->OpenClose();
     h.Step();
@@ -187,7 +188,7 @@ class BotAtDoor : public DoorTest, public ::testing::WithParamInterface<BotCase>
 TEST_P(BotAtDoor, OpensAClosedDoorItIsAllowedThrough) {
     const BotCase& c = GetParam();
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(Scene({Player(8), Bot(c.tag), DoorObject(c.fields)})));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(Scene({Player(8), Bot(c.tag), DoorObject(c.fields)}))));
     h.Step();
     MoveBot(h, {0, 1, 0});
     EXPECT_EQ(DoorIn(h).Open, c.openAfter);
@@ -207,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DoorTest, WatcherShutsTheDoorOnceTheBotIsTwoMetresAwayThenGoes) {
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(Scene({Player(8), Bot(), DoorObject("")})));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(Scene({Player(8), Bot(), DoorObject("")}))));
     h.Step();
     MoveBot(h, {0, 1, 0});
     ASSERT_TRUE(DoorIn(h).Open);
@@ -223,7 +224,7 @@ TEST_F(DoorTest, WatcherShutsTheDoorOnceTheBotIsTwoMetresAwayThenGoes) {
 
 TEST_F(DoorTest, WatcherGoesWithTheBotAndLeavesTheDoorOpen) {
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(Scene({Player(8), Bot(), DoorObject("")})));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(Scene({Player(8), Bot(), DoorObject("")}))));
     h.Step();
     MoveBot(h, {0, 1, 0});
     ASSERT_NE(h.Find("AutoCloseDoorV2"), nullptr);

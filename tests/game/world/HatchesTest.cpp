@@ -5,6 +5,7 @@
 #include "game/world/DoorSide.h"
 #include "game/world/Hatches.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <ostream>
 
@@ -24,9 +25,9 @@ const char* kTrigger = R"("colliders": [{"shape": "box", "trigger": true, "cente
 
 TEST_F(DoorTest, HatchFlipsOnEveryAdversaryEntryWhateverItsPose) {
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(Scene(
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(Scene(
         {Player(8), Bot(), std::string(R"({"name": "Hatch", )") + kTrigger +
-                               R"(, "components": [{"type": "DoorV2", "Angle": 70}]})"})));
+                               R"(, "components": [{"type": "DoorV2", "Angle": 70}]})"}))));
     h.Step();
     auto& hatch = *h.Find("Hatch")->GetComponent<DoorV2>();
     for (bool open : {true, false, true}) {
@@ -41,12 +42,12 @@ TEST_F(DoorTest, HatchFlipsOnEveryAdversaryEntryWhateverItsPose) {
 TEST_F(DoorTest, HatchOpensForABotFallingOntoIt) {
     // A floor hatch hinged at one edge: once it swings, the bot falls through.
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(Scene(
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(Scene(
         {Player(8),
          R"({"name": "Hatch", "position": [0, 0, -1], "colliders": [{"shape": "box", "center": [0, 0, 1], "size": [2, 0.1, 2]}],
              "components": [{"type": "DoorV2", "Angle": 90}]})",
          R"({"name": "Falling", "tag": "Bot", "position": [0, 0.6, 0], "colliders": [{"shape": "sphere", "radius": 0.3}],
-             "components": [{"type": "Rigidbody"}]})"})));
+             "components": [{"type": "Rigidbody"}]})"}))));
     h.StepSeconds(1.0);
     EXPECT_TRUE(h.Find("Hatch")->GetComponent<DoorV2>()->Open);
     EXPECT_EQ(h.CreatedCount("Sound/doorOpen"), 1u);
@@ -54,9 +55,9 @@ TEST_F(DoorTest, HatchOpensForABotFallingOntoIt) {
 
 TEST_F(DoorTest, HatchTurnedPastUprightClosesBackToItsOwnPose) {
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(Scene(
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(Scene(
         {Player(2), R"({"name": "Hatch", "rotation": [0, 30, 0], "components": [{"type": "DoorV2", "Angle": 120}]})",
-         R"({"name": "Barred", "components": [{"type": "DoorV2", "Lock": true}]})"})));
+         R"({"name": "Barred", "components": [{"type": "DoorV2", "Lock": true}]})"}))));
     h.Step();
     auto& hatch = *h.Find("Hatch")->GetComponent<DoorV2>();
     Click(h, hatch);
@@ -86,10 +87,10 @@ class Padlock : public DoorTest, public ::testing::WithParamInterface<PadlockCas
 TEST_P(Padlock, OnlyTheKeyInReachTakesItOffAndOpensTheHatch) {
     const PadlockCase& c = GetParam();
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(Scene(
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(Scene(
         {Player(c.distance), R"({"name": "Zamok", "position": [0, 0.5, 0]})",
          R"({"name": "Luk", "rotation": [0, 30, 5], "components": [{"type": "DoorLuk", "Angle": 80,
-             "Lock": true, "LockNameKey": "KeyGreen", "_Zamok": "Zamok"}]})"})));
+             "Lock": true, "LockNameKey": "KeyGreen", "_Zamok": "Zamok"}]})"}))));
     h.Step();
     auto& luk = *h.Find("Luk")->GetComponent<DoorLuk>();
     VariblesGlobal::SelectObject = c.held;
@@ -126,9 +127,9 @@ TEST_P(Grate, OnlyTheCrowbarForcesItAndItIsGoneTwoSecondsLater) {
     VariblesGlobalText::Text20 = "You need a crowbar.";
     VariblesGlobal::infoboxText.clear();
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(Scene(
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(Scene(
         {Player(c.distance), R"({"name": "Reshetka", "position": [0, 1, 0], "colliders": [{"shape": "box", "size": [1, 1, 0.1]}],
-                                 "components": [{"type": "DoorReshetka", "Angle": 60}]})"})));
+                                 "components": [{"type": "DoorReshetka", "Angle": 60}]})"}))));
     h.Step();
     engine::GameObject& grate = *h.Find("Reshetka");
     VariblesGlobal::SelectObject = c.held;
@@ -157,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Grate,
 
 TEST_F(DoorTest, SideDoorVanishesForASecondWhenABotTouchesIt) {
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(Scene({Player(8), Bot(), std::string(R"({"name": "Side", "mesh": {"shape": "box"}, )") +
-                                                             kTrigger + R"(, "components": [{"type": "DoorSide"}]})"})));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(Scene({Player(8), Bot(), std::string(R"({"name": "Side", "mesh": {"shape": "box"}, )") +
+                                                             kTrigger + R"(, "components": [{"type": "DoorSide"}]})"}))));
     h.Step();
     const auto& mesh = *h.Find("Side")->GetComponent<engine::MeshRenderer>();
     MoveBot(h, {0, 1, 0});
@@ -187,8 +188,8 @@ TEST_P(ExitBarrier, GoesForAnAdversaryOnlyOnceTheCamerasSawThePlayer) {
     const BarrierCase& c = GetParam();
     VariblesGlobal::Camera05activate = c.cameraSawPlayer;
     gametest::GameHarness h;
-    ASSERT_FALSE(h.LoadSceneJson(Scene({Player(8), Bot(c.tag), std::string(R"({"name": "Game1Exit2", )") + kTrigger +
-                                                                 R"(, "components": [{"type": "Game1Exit2"}]})"})));
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(Scene({Player(8), Bot(c.tag), std::string(R"({"name": "Game1Exit2", )") + kTrigger +
+                                                                 R"(, "components": [{"type": "Game1Exit2"}]})"}))));
     h.Step();
     MoveBot(h, {0, 1, 0});
     EXPECT_EQ(h.FindAny("Game1Exit2") == nullptr, c.removed);

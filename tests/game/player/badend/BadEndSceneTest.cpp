@@ -7,6 +7,7 @@
 #include "engine/core/Camera.h"
 #include "engine/testing/Harness.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ class BadEndScene : public ::testing::Test {
 protected:
     void Load(int ending) {
         VariblesGlobal::BadEndNumber = ending;
-        ASSERT_FALSE(h_.LoadScene("badend"));
+        ASSERT_TRUE(Loaded(h_.LoadScene("badend")));
         h_.Step();
     }
 

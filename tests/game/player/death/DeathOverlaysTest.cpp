@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ class DeathOverlays : public ::testing::Test {
 protected:
     void SetUp() override {
         ADSTarnwick::instance = &ads_;
-        ASSERT_FALSE(h_.LoadSceneJson(kStage));
+        ASSERT_TRUE(Loaded(h_.LoadSceneJson(kStage)));
         VariblesGlobal::_Canvas = h_.Find("Canvas");
         h_.world().FindObjectOfType<EventManager>()->_Initialization();
     }

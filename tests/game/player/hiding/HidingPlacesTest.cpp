@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/testing/Harness.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ class HidingPlaces : public ::testing::Test {
 protected:
     void SetUp() override {
         VariblesGlobalText::Text28 = "It is a safe zone. Grandpa and granny can not get here.";
-        ASSERT_FALSE(h.LoadScene("game"));
+        ASSERT_TRUE(Loaded(h.LoadScene("game")));
         h.Step();
     }
 

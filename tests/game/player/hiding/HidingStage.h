@@ -13,6 +13,7 @@
 #include "game/player/hiding/CameraHide.h"
 #include "game/text/VariblesGlobalText.h"
 #include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +61,7 @@ protected:
                                  (cabinet.empty() ? "" : ", " + cabinet) + R"(}]},
               {"name": "CabinetCam", "position": [0, 1.6, 0], "components": [{"type": "Camera", "depth": 1}]}]})" +
                                  extra + "]}";
-        auto error = h_->LoadSceneJson(json);
-        ASSERT_FALSE(error) << *error;
+        ASSERT_TRUE(Loaded(h_->LoadSceneJson(json)));
         h_->Step();
         VariblesGlobal::_Canvas = h_->Find("Canvas");
     }
