@@ -4,6 +4,7 @@
 // but, in the ghost mode a fresh start has, never sees the player (the chase
 // has its own benchmark).
 #include "AllocationCounter.h"
+#include "FrameLoop.h"
 
 #include "engine/input/Input.h"
 #include "engine/testing/Harness.h"
@@ -49,13 +50,7 @@ void BM_ChapterOneWalkingFrame(benchmark::State& state) {
         input->PostMouseDelta({0.5f, 0.f});  // a slow turn: the walk sweeps the room
     });
     h.Step(60);  // settle: first frames build caches
-    AllocationProbe probe;
-    uint64_t frames = 0;
-    for (auto _ : state) {
-        h.Step(1);
-        ++frames;
-    }
-    state.counters["allocs/frame"] = static_cast<double>(probe.Count()) / static_cast<double>(frames);
+    StepFramesCountingAllocations(state, h);
 }
 BENCHMARK(BM_ChapterOneWalkingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -4,6 +4,7 @@
 // Whenever she comes within 3 m the player jumps to the kitchen's other end, so
 // the chase never ends in a capture.
 #include "AllocationCounter.h"
+#include "FrameLoop.h"
 
 #include "engine/testing/Harness.h"
 #include "game/core/Install.h"
@@ -57,13 +58,7 @@ struct Chase {
 void BM_GrandmaChaseFrame(benchmark::State& state) {
     Chase chase(state);
     if (!chase.ma) return;
-    AllocationProbe probe;
-    uint64_t frames = 0;
-    for (auto _ : state) {
-        chase.h.Step(1);
-        ++frames;
-    }
-    state.counters["allocs/frame"] = static_cast<double>(probe.Count()) / static_cast<double>(frames);
+    StepFramesCountingAllocations(state, chase.h);
     state.counters["seen"] = game::VariblesGlobal::MaSee;
     state.counters["caught"] = game::VariblesGlobal::_PlayerDeath ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 // whether the car already has that wheel (it never gets it here). The frame
 // figure is the whole scene; the tick figure is the hand controller alone.
 #include "AllocationCounter.h"
+#include "FrameLoop.h"
 
 #include "engine/core/World.h"
 #include "engine/testing/Harness.h"
@@ -49,13 +50,7 @@ struct WheelInHand {
 void BM_HandWheelFrame(benchmark::State& state) {
     WheelInHand stage(state);
     if (!stage.hand) return;
-    AllocationProbe probe;
-    uint64_t frames = 0;
-    for (auto _ : state) {
-        stage.h.Step(1);
-        ++frames;
-    }
-    state.counters["allocs/frame"] = static_cast<double>(probe.Count()) / static_cast<double>(frames);
+    StepFramesCountingAllocations(state, stage.h);
 }
 BENCHMARK(BM_HandWheelFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
