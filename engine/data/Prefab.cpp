@@ -15,6 +15,7 @@
 #include <optional>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 
@@ -155,6 +156,14 @@ public:
         std::vector<PrefabNode> roots;
         for (Element j : ArrayOf(list)) roots.push_back(ParseNode(j, ""));
         return roots;
+    }
+
+    // A scene part's objects join the scene's own (names and references are
+    // shared), but errors name the part's file.
+    void AppendRootsOf(Element list, const std::string& file, std::vector<PrefabNode>& roots) {
+        std::string scene = std::exchange(file_, file);
+        for (Element j : ArrayOf(list)) roots.push_back(ParseNode(j, ""));
+        file_ = std::move(scene);
     }
 
     PrefabNode ParseNode(Element j, const std::string& parentPath) {
@@ -358,6 +367,37 @@ std::string ReadFile(const std::filesystem::path& file) {
     return ss.str();
 }
 
+// A big scene is written as several files, one per concern ("game/Grandfather.json"
+// beside "game.json"), each { "objects": [...] }. Part names are relative to the
+// scene's folder and may not leave it.
+void AppendParts(Element list, const std::string& file, Parser& parser, std::vector<PrefabNode>& roots) {
+    if (list.type() != ElementType::ARRAY)
+        throw LoadError(file + ": field \"parts\": expected a list of file names, got " + Describe(list));
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    for (Element entry : ArrayOf(list)) {
+        if (entry.type() != ElementType::STRING)
+            throw LoadError(file + ": field \"parts\": expected a file name, got " + Describe(entry));
+        const std::filesystem::path part(String(entry));
+        bool leaves = part.is_absolute() || part.extension() != ".json";
+        for (const auto& step : part) leaves = leaves || step == "..";
+        if (leaves)
+            throw LoadError(file + ": part " + Quote(part.generic_string()) +
+                            ": expected a .json file name inside the scene's folder");
+        const std::string partFile = (folder / part).generic_string();
+        auto doc = ParseDocument(ReadFile(folder / part), partFile);
+        const Element proot = doc->root;
+        if (proot.type() != ElementType::OBJECT)
+            throw LoadError(partFile + ": expected a scene part { \"objects\": [...] }, got " + Describe(proot));
+        for (auto field : ObjectOf(proot))
+            if (field.key != "objects")
+                throw LoadError(partFile + ": unknown key " + Quote(field.key) + " (a scene part has: objects)");
+        auto o = Field(proot, "objects");
+        if (!o || o->type() != ElementType::ARRAY)
+            throw LoadError(partFile + ": field \"objects\": expected a list");
+        parser.AppendRootsOf(*o, partFile, roots);
+    }
+}
+
 Prefab::ParseResult ParseScene(const std::string& text, const std::string& file, const std::string& name,
                                Resources& resources) {
     try {
@@ -366,8 +406,9 @@ Prefab::ParseResult ParseScene(const std::string& text, const std::string& file,
         if (root.type() != ElementType::OBJECT)
             throw LoadError(file + ": expected a scene object { \"objects\": [...] }, got " + Describe(root));
         for (auto field : ObjectOf(root))
-            if (field.key != "objects" && field.key != "settings" && field.key != "house")
-                throw LoadError(file + ": unknown key " + Quote(field.key) + " (a scene has: objects, settings, house)");
+            if (field.key != "objects" && field.key != "settings" && field.key != "house" && field.key != "parts")
+                throw LoadError(file + ": unknown key " + Quote(field.key) +
+                                " (a scene has: objects, settings, house, parts)");
         auto prefab = std::make_unique<Prefab>();
         prefab->name = name;
         prefab->file = file;
@@ -380,6 +421,7 @@ Prefab::ParseResult ParseScene(const std::string& text, const std::string& file,
             if (o->type() != ElementType::ARRAY) throw LoadError(file + ": field \"objects\": expected a list, got " + Describe(*o));
             prefab->roots = parser.ParseRoots(*o);
         }
+        if (auto p = Field(root, "parts")) AppendParts(*p, file, parser, prefab->roots);
         // The house goes after the objects written by hand, so a name looked up
         // at run time finds those before any generated piece.
         if (auto h = Field(root, "house")) prefab->roots.push_back(greybox::ExpandHouse(ToJson(*h), file));

@@ -156,13 +156,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"bad collider", R"({"objects":[{"name":"A","colliders":[{"shape":"cone"}]}]})", {"collider", "cone"}},
         BadCase{"missing template", R"({"objects":[{"template":"Test/Nothing"}]})", {"Test/Nothing"}},
         BadCase{"broken template", R"({"objects":[{"template":"Test/Broken"}]})", {"Broken.json", "\"count\""}},
-        BadCase{"unknown scene key", R"({"objects":[],"lights":[]})", {"lights"}}),
+        BadCase{"unknown scene key", R"({"objects":[],"lights":[]})", {"lights"}},
+        BadCase{"part leaving the scene folder", R"({"parts":["../secret.json"]})", {"../secret.json", "inside the scene's folder"}}),
     [](const auto& info) {
         std::string n = info.param.what;
         for (char& c : n)
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return n;
     });
+
+TEST(LoaderTest, SceneWrittenInPartsSharesNamesBothWays) {
+    Harness h(TestContent());
+    ASSERT_TRUE(Loaded(h.LoadScene("withparts")));
+    GameObject* base = h.Find("Base");
+    GameObject* lamp = h.Find("PartLamp");
+    ASSERT_NE(base, nullptr);
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(base->GetComponent<AllFields>()->target.Get(), lamp);
+    EXPECT_EQ(lamp->GetComponent<AllFields>()->target.Get(), base);
+    EXPECT_EQ(lamp->GetComponent<AllFields>()->count, 3);
+}
 
 TEST(LoaderTest, BrokenOrMissingSceneFileKeepsTheScene) {
     Harness h(TestContent());
