@@ -67,8 +67,8 @@ private:
 };
 
 // Sleeps out what is left of the frame when the game asks for a frame rate.
-void PaceFrame(Clock::time_point frameStart) {
-    const int rate = engine::Application::targetFrameRate;
+void PaceFrame(Clock::time_point frameStart, bool fixedFrames) {
+    const int rate = fixedFrames ? 60 : engine::Application::targetFrameRate;
     if (rate <= 0) return;
     const auto deadline = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     if (Clock::now() < deadline) std::this_thread::sleep_until(deadline);
@@ -123,7 +123,7 @@ int Desktop::Run() {
         const auto now = Clock::now();
         const float real = std::chrono::duration<float>(now - last).count();
         last = now;
-        world_.Frame(timed ? kFixedFrame : real);  // the world clamps long hitches itself
+        world_.Frame(timed || options_.fixedFrames ? kFixedFrame : real);  // the world clamps long hitches itself
         feeder.ApplyCursor();
 
         if (timed && frame + 1 == frames) {
@@ -131,7 +131,7 @@ int Desktop::Run() {
             std::fprintf(stderr, "oldhouse: wrote %s\n", options_.screenshot.c_str());
         }
         window->Swap();
-        if (!timed) PaceFrame(frameStart);
+        if (!timed) PaceFrame(frameStart, options_.fixedFrames);
     }
     return 0;
 }

@@ -18,6 +18,9 @@ struct DesktopOptions {
     bool fullscreen = false;
     std::string screenshot;  // set: run `after` seconds at fixed 1/60 s frames, save, quit
     double after = 0.0;
+    // Steps fixed 1/60 s frames at the real pace, so a recorded run replays
+    // exactly; a slow machine plays slower instead of skipping time.
+    bool fixedFrames = false;
 };
 
 class Desktop {

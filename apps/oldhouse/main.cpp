@@ -5,6 +5,7 @@
 #include "engine/app/SystemLanguage.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/ScriptPlayer.h"
 #include "engine/platform/Simulation.h"
 #include "engine/testing/Harness.h"
@@ -39,6 +40,7 @@ struct Options {
     std::string content;
     std::string logLevel = "info";
     std::string script;
+    std::string record;
     oldhouse::DesktopOptions desktop;
     std::string vsync = "on";
     std::string consent = "ask";
@@ -74,6 +76,17 @@ bool WriteDump(const std::string& path, const engine::Harness& h) {
     return std::rename(tmp.c_str(), path.c_str()) == 0;
 }
 
+// The start a recording needs to repeat: everything that shapes the run but the input.
+std::string ReplayCommand(const Options& o, uint64_t seed, const std::string& network) {
+    std::string c = "oldhouse --seed " + std::to_string(seed) + " --device " + o.device + " --consent " + o.consent +
+                    " --ads " + o.ads + " --network " + network;
+    if (!o.scene.empty()) c += " --scene " + o.scene;
+    if (!o.mode.empty()) c += " --mode " + o.mode;
+    if (!o.lang.empty()) c += " --lang " + o.lang;
+    if (!o.content.empty()) c += " --content " + o.content;
+    return c;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,6 +101,7 @@ int main(int argc, char** argv) {
     app.add_option("--lang", o.lang, "Act as if the device language were this (English, Russian, German, ...)");
     app.add_option("--device", o.device, "Device kind: mobile (touch HUD) or desktop")->check(CLI::IsMember({"mobile", "desktop"}));
     app.add_option("--script", o.script, "Play this input script (see docs/scripted-input.md)");
+    app.add_option("--record", o.record, "Write what the player does as an input script that replays this run (same seed and start)");
     app.add_option("--content", o.content, "Content folder (default: the source tree's content/)");
     app.add_flag("--fullscreen", o.desktop.fullscreen, "Start fullscreen (F11 toggles)");
     app.add_option("--vsync", o.vsync, "Vertical sync: on or off (default on)")->check(CLI::IsMember({"on", "off"}));
@@ -124,8 +138,9 @@ int main(int argc, char** argv) {
     ConfigurePlatformStandIns(o);
     if (!o.mode.empty())
         game::VariblesGlobal::GameMode = o.mode == "ghost" ? 0 : o.mode == "classic" ? 1 : o.mode == "hard" ? 2 : 3;
-    // Runs that must repeat (headless, screenshots) never ask the real network.
-    const std::string network = !o.network.empty() ? o.network : (o.headless || !o.desktop.screenshot.empty()) ? "online" : "probe";
+    // Runs that must repeat (headless, screenshots, recordings) never ask the real network.
+    const bool repeatable = o.headless || !o.desktop.screenshot.empty() || !o.record.empty();
+    const std::string network = !o.network.empty() ? o.network : repeatable ? "online" : "probe";
     if (network != "probe") game::IcoPresent::probe = [online = network == "online"](const std::string&) { return online; };
 
     // Declared before the world it feeds, so it outlives it.
@@ -143,6 +158,12 @@ int main(int argc, char** argv) {
     auto& input = *run.world().system<engine::Input>();
     input.SetMobileDevice(o.device == "mobile");
     if (!o.script.empty()) input.AddFeeder(&script);
+    engine::InputRecorder recorder;
+    if (!o.record.empty()) {
+        if (auto opened = recorder.Open(o.record, ReplayCommand(o, ho.seed, network)); !opened) return Fail(opened.error());
+        input.SetRecorder(&recorder);
+        o.desktop.fixedFrames = true;
+    }
 
     std::string scene = o.scene.empty() ? kFirstScene : o.scene;
     if (o.scene.empty() && !std::filesystem::exists(run.world().scenes().Path(scene))) {
@@ -162,6 +183,7 @@ int main(int argc, char** argv) {
         run.Step(o.frames < 0 ? 600 : o.frames);
     }
 
+    if (recorder.isOpen()) recorder.Close(run.world().time().frameCount);
     std::printf("%s\n", run.SummaryLine().c_str());
     if (!o.dump.empty() && !WriteDump(o.dump, run)) return Fail("--dump: cannot write " + o.dump);
     return 0;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Pointer.h"
 #include "engine/core/World.h"
+#include "engine/input/InputRecorder.h"
 
 #include <algorithm>
 #include <string>
@@ -69,8 +70,12 @@ void Input::SampleInput(World& world) {
     for (size_t i = 0; i < feeders_.size(); ++i) feeders_[i]->Feed(*this, world);
     // Swapped out first: a pause handler reached from here may post again, for the next frame.
     applying_.swap(queue_);
-    for (const Event& e : applying_) Apply(e);
+    for (const Event& e : applying_) {
+        if (recorder_) Record(e);
+        Apply(e);
+    }
     applying_.clear();
+    if (recorder_) recorder_->EndFrame();
     hud_.AfterSample();
 }
 
@@ -122,6 +127,26 @@ void Input::Apply(const Event& e) {
             }
             break;
     }
+}
+
+void Input::Record(const Event& e) {
+    using K = ScriptEvent::Kind;
+    ScriptEvent s;
+    s.time = world_.time().unscaledTime;
+    s.down = e.down;
+    s.point.value = e.value;
+    switch (e.kind) {
+        case Event::Kind::Key: s.kind = K::Key; s.key = static_cast<Key>(e.code); break;
+        case Event::Kind::MouseMove: s.kind = K::MouseMove; break;
+        case Event::Kind::MouseDelta: s.kind = K::MouseDelta; break;
+        case Event::Kind::MouseButton: s.kind = K::MouseButton; s.mouseButton = static_cast<MouseButton>(e.code); break;
+        case Event::Kind::Touch: s.kind = K::Touch; s.touchPhase = e.phase; break;
+        case Event::Kind::Focus: s.kind = K::Focus; break;
+        case Event::Kind::PadButton: s.kind = K::PadButton; s.padButton = static_cast<GamepadButton>(e.code); break;
+        case Event::Kind::PadAxis: s.kind = K::PadAxis; s.padAxis = static_cast<GamepadAxis>(e.code); s.value = e.value.x; break;
+        case Event::Kind::PadConnected: s.kind = K::PadConnected; break;
+    }
+    recorder_->Record(s, e.source, screenSize());
 }
 
 void Input::ApplyMouseButton(MouseButton button, bool down) {

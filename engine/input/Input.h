@@ -34,6 +34,7 @@
 namespace engine {
 
 class Input;
+class InputRecorder;
 class PointerRouter;
 class World;
 
@@ -77,6 +78,8 @@ public:
     void PostGamepadConnected(bool connected);
     void AddFeeder(InputFeeder* feeder);
     void RemoveFeeder(InputFeeder* feeder);
+    // Every applied event is also written to this recorder (none: nothing is recorded).
+    void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
     // ---- keys
     bool GetKey(Key key) const { return Has(keys_[Index(key)], kHeld); }
@@ -157,6 +160,7 @@ private:
 
     void BeginFrame();
     void Apply(const Event& e);
+    void Record(const Event& e);
     void ApplyMouseButton(MouseButton button, bool down);
     void ApplyTouch(int64_t source, TouchPhase phase, const Vec2& position);
     void ApplyFocus(bool focused);
@@ -169,6 +173,7 @@ private:
     World& world_;
     PointerRouter* router_ = nullptr;
     std::vector<InputFeeder*> feeders_;
+    InputRecorder* recorder_ = nullptr;
     std::vector<Event> queue_, applying_;
 
     std::array<uint8_t, kKeyCount> keys_{};

@@ -61,6 +61,11 @@ std::optional<Key> KeyFromName(std::string_view name) {
     return Lookup<Key>(kKeyNames, name, 1);
 }
 
+const char* MouseButtonName(MouseButton button) {
+    const auto i = static_cast<size_t>(button);
+    return i < kMouseButtonNames.size() ? kMouseButtonNames[i] : "?";
+}
+
 std::optional<MouseButton> MouseButtonFromName(std::string_view name) {
     return Lookup<MouseButton>(kMouseButtonNames, name);
 }
@@ -72,6 +77,11 @@ const char* GamepadButtonName(GamepadButton button) {
 
 std::optional<GamepadButton> GamepadButtonFromName(std::string_view name) {
     return Lookup<GamepadButton>(kGamepadButtonNames, name);
+}
+
+const char* GamepadAxisName(GamepadAxis axis) {
+    const auto i = static_cast<size_t>(axis);
+    return i < kGamepadAxisNames.size() ? kGamepadAxisNames[i] : "?";
 }
 
 std::optional<GamepadAxis> GamepadAxisFromName(std::string_view name) {

@@ -43,11 +43,13 @@ inline constexpr int kGamepadAxisCount = static_cast<int>(GamepadAxis::Count);
 const char* KeyName(Key key);
 std::optional<Key> KeyFromName(std::string_view name);
 // "left", "right", "middle".
+const char* MouseButtonName(MouseButton button);
 std::optional<MouseButton> MouseButtonFromName(std::string_view name);
 // "A", "Start", "LeftShoulder", "DpadUp", ...
 const char* GamepadButtonName(GamepadButton button);
 std::optional<GamepadButton> GamepadButtonFromName(std::string_view name);
 // "LeftX", "LeftY", "RightX", "RightY", "LeftTrigger", "RightTrigger".
+const char* GamepadAxisName(GamepadAxis axis);
 std::optional<GamepadAxis> GamepadAxisFromName(std::string_view name);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace engine {
 
@@ -214,6 +215,49 @@ Result<std::vector<ScriptEvent>> ParseInputScript(std::string_view text, std::st
         previous = events.back().time;
     }
     return events;
+}
+
+namespace {
+
+// Enough digits that a float reads back as the same float.
+std::string Number(double v, int digits) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+    return buf;
+}
+
+std::string Coordinate(float v, bool percent) { return Number(v, 9) + (percent ? "%" : ""); }
+
+std::string Point(const ScriptPoint& p) {
+    return Coordinate(p.value.x, p.xPercent) + " " + Coordinate(p.value.y, p.yPercent);
+}
+
+}  // namespace
+
+std::string FormatScriptLine(const ScriptEvent& e) {
+    using Kind = ScriptEvent::Kind;
+    // Six decimals: the player's epsilon (a microsecond) lands the event in its own frame.
+    char time[32];
+    std::snprintf(time, sizeof time, "%.6f", e.time);
+    std::string line = time;
+    line += "  ";
+    const char* upDown = e.down ? "down" : "up";
+    switch (e.kind) {
+        case Kind::Key: return line + "key " + upDown + " " + KeyName(e.key);
+        case Kind::MouseMove: return line + "mouse move " + Point(e.point);
+        case Kind::MouseDelta: return line + "mouse delta " + Point(e.point);
+        case Kind::MouseButton: return line + "mouse " + upDown + " " + MouseButtonName(e.mouseButton);
+        case Kind::Touch: {
+            const char* phase = e.touchPhase == TouchPhase::Began ? "down" : e.touchPhase == TouchPhase::Ended ? "up" : "move";
+            return line + "touch " + phase + " " + std::to_string(e.touchId) + " " + Point(e.point);
+        }
+        case Kind::Tap: return line + "tap " + e.object;
+        case Kind::PadButton: return line + "pad " + upDown + " " + GamepadButtonName(e.padButton);
+        case Kind::PadAxis: return line + "pad axis " + GamepadAxisName(e.padAxis) + " " + Number(e.value, 9);
+        case Kind::PadConnected: return line + "pad " + (e.down ? "connect" : "disconnect");
+        case Kind::Focus: return line + "focus " + (e.down ? "gained" : "lost");
+    }
+    return line;
 }
 
 }  // namespace engine

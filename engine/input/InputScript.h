@@ -53,4 +53,8 @@ struct ScriptEvent {
 // "<source>:<line>: <what was wrong and what was expected>".
 Result<std::vector<ScriptEvent>> ParseInputScript(std::string_view text, std::string_view source);
 
+// One script line that parses back into the same event (time at full precision,
+// numbers exact for floats). Screen points keep the form they have.
+std::string FormatScriptLine(const ScriptEvent& e);
+
 }  // namespace engine

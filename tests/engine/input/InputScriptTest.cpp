@@ -59,6 +59,32 @@ TEST(InputScriptParse, GoodLines) {
     EXPECT_FALSE(ParseOne("0 touch up 3").hasPoint);
 }
 
+// What the recorder writes parses back into the same event, floats bit for bit.
+TEST(InputScriptParse, FormattedLinesParseBackUnchanged) {
+    for (const char* line : {"0.016667 key down LeftShift", "1.5 mouse move 33.3333321% 12.5", "2 mouse delta -0.100000001 7",
+                             "2 mouse up middle", "3 touch down 2 10% 90%", "3 touch move 2 11.25% 89.5%",
+                             "4 tap Door Kitchen", "5 pad up DpadLeft", "5 pad axis RightTrigger 0.333333343",
+                             "6 pad disconnect", "7 focus lost"}) {
+        const ScriptEvent first = ParseOne(line);
+        const std::string written = FormatScriptLine(first);
+        const ScriptEvent again = ParseOne(written);
+        EXPECT_EQ(again.kind, first.kind) << line << " -> " << written;
+        EXPECT_NEAR(again.time, first.time, 1e-6) << written;
+        EXPECT_EQ(again.down, first.down) << written;
+        EXPECT_EQ(again.key, first.key) << written;
+        EXPECT_EQ(again.mouseButton, first.mouseButton) << written;
+        EXPECT_EQ(again.padButton, first.padButton) << written;
+        EXPECT_EQ(again.padAxis, first.padAxis) << written;
+        EXPECT_EQ(again.value, first.value) << written;
+        EXPECT_EQ(again.touchId, first.touchId) << written;
+        EXPECT_EQ(again.touchPhase, first.touchPhase) << written;
+        EXPECT_EQ(again.object, first.object) << written;
+        EXPECT_EQ(again.point.value, first.point.value) << written;
+        EXPECT_EQ(again.point.xPercent, first.point.xPercent) << written;
+        EXPECT_EQ(again.point.yPercent, first.point.yPercent) << written;
+    }
+}
+
 TEST(InputScriptParse, TimesAreAbsoluteOrAfterThePreviousLine) {
     const auto parsed = ParseInputScript("# a comment\n\n1 key down W\n+0.25 key up W\n+0.5 key down S\n3 key up S\n", "t");
     ASSERT_TRUE(parsed) << parsed.error();

@@ -1,0 +1,27 @@
+# Records a run and replays the recording: both must end in the same state.
+#   cmake -DCMD="prog|arg|..." -DRECORDING=file -P record_replay.cmake
+# The command plays its own script; the replay runs it with the recording instead.
+string(REPLACE "|" ";" CMD "${CMD}")
+execute_process(COMMAND ${CMD} --record ${RECORDING} RESULT_VARIABLE code OUTPUT_VARIABLE first ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "the recorded run failed (${code}):\n${first}${err}")
+endif()
+# The replay is the same start with the recording as the only input.
+set(replay "")
+set(skip FALSE)
+foreach(arg IN LISTS CMD)
+  if(skip)
+    set(skip FALSE)
+  elseif(arg STREQUAL "--script")
+    set(skip TRUE)
+  else()
+    list(APPEND replay "${arg}")
+  endif()
+endforeach()
+execute_process(COMMAND ${replay} --script ${RECORDING} RESULT_VARIABLE code OUTPUT_VARIABLE second ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "the replay failed (${code}):\n${second}${err}")
+endif()
+if(NOT first MATCHES "hash=" OR NOT first STREQUAL second)
+  message(FATAL_ERROR "the replay ends elsewhere:\nrecorded: ${first}\nreplayed: ${second}")
+endif()
