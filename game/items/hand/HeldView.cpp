@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/items/MeHuman.h"
+#include "game/items/hand/DropFall.h"
 
 #include <string>
 
@@ -190,7 +191,9 @@ void HeldView::DropPart(const ItemRow& row) {
             VariblesGlobal::SelectObjectOld.clear();
         } else {
             const std::string& copy = row.held.putBack == PutBack::CandleCopy ? hand_._LoadCandle : hand_._LoadGoldPumpkin;
-            if (!copy.empty()) hand_.Instantiate(copy, DropAnchor(), engine::IdentityQuat());
+            if (!copy.empty())
+                if (engine::GameObject* dropped = hand_.Instantiate(copy, DropAnchor(), engine::IdentityQuat()))
+                    DropFall::Start(*dropped);
         }
         return;
     }
@@ -205,6 +208,7 @@ void HeldView::DropPart(const ItemRow& row) {
     if (engine::GameObject* back = WorldItem(row)) {
         back->SetActive(true);
         back->transform().SetPosition(DropAnchor() + row.held.dropOffset);
+        DropFall::Start(*back);
     }
 }
 
@@ -216,6 +220,7 @@ void HeldView::DropSkull() {
         VariblesGlobal::SelectObjectOld.clear();
     } else if (engine::GameObject* skull = hand_.Instantiate(kSkullInWorld)) {
         skull->transform().SetPosition(DropAnchor());
+        DropFall::Start(*skull);
     }
     VariblesGlobal::ActionDropDown = 0;
 }

@@ -214,6 +214,21 @@ INSTANTIATE_TEST_SUITE_P(Items, Drop,
                                            DropCase{"KeyRed", "gm_KeyRed", {0, 0, 0}}),
                          [](const auto& info) { return std::string(info.param.selection); });
 
+// Let go over a floor, the item falls (not at once) and lies on it, where it can be picked up again.
+TEST_F(HandController, ADroppedItemFallsToTheFloorUnderTheAnchorAndLiesThere) {
+    Load(WorldItemJson("gm_KeyRed") +
+         R"(, {"name": "Floor", "position": [0, -0.05, 0], "colliders": [{"shape": "box", "size": [20, 0.1, 20]}]})");
+    engine::GameObject* key = Any("gm_KeyRed");
+    Hold("KeyRed", "gm_KeyRed");
+    RequestDrop();
+    h_->Step(2);
+    EXPECT_GT(key->transform().position().y, 0.5f) << "a fall takes a moment";
+    h_->Step(60);
+    ExpectNear(key->transform().position(), {kAnchorAt.x, 0.1f, kAnchorAt.z}, "on the floor, half its height up");
+    h_->Step(30);
+    EXPECT_NEAR(key->transform().position().y, 0.1f, 1e-4f) << "and it stays there";
+}
+
 TEST_F(HandController, CaughtWithThePistolHidesTheGunButtonsAndLeavesThePistolAtTheAnchor) {
     Load(WorldItemJson("gm_Pistol"));
     VariblesGlobal::Ammo = 7;
