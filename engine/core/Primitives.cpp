@@ -19,6 +19,7 @@ bool Collider::isLive() const {
 void Collider::OnStateChanged() { world().NotifyComponentChanged(*this); }
 
 std::optional<std::string> MeshRenderer::Validate() const {
+    if (!(glow >= 0.f && glow <= 1.f)) return "field \"glow\": expected a share from 0 to 1, got " + std::to_string(glow);
     for (const char* known : {"box", "sphere", "capsule", "cylinder", "plane"})
         if (shape == known) return std::nullopt;
     return "field \"shape\": expected one of box, sphere, capsule, cylinder, plane, got \"" + shape + "\"";

@@ -17,7 +17,10 @@ class MeshRenderer : public Component {
 public:
     std::string shape = "box";  // box, sphere, capsule, cylinder, plane
     Color color{0.8f, 0.8f, 0.8f, 1.f};
-    void Fields(FieldBinder& f) override { f("shape", shape)("color", color); }
+    // 0..1: how much of its own colour the surface shows in the dark. Things the
+    // player must find (keys, tools) glow a little, so a dark corner does not hide them.
+    float glow = 0.f;
+    void Fields(FieldBinder& f) override { f("shape", shape)("color", color)("glow", glow); }
     std::optional<std::string> Validate() const override;
 };
 

@@ -96,7 +96,7 @@ void Renderer::State::Gather(const World& world) {
                 Drawable d;
                 d.shape = gl::ShapeIndex(mr->shape);
                 const glm::mat3 n = glm::inverseTranspose(m3);
-                d.instance = {model, {n[0], n[1], n[2]}, mr->color};
+                d.instance = {model, {n[0], n[1], n[2]}, mr->color, 0u, mr->glow};
                 d.center = Vec3(model[3]);
                 const float scale = std::max({glm::length(m3[0]), glm::length(m3[1]), glm::length(m3[2])});
                 d.radius = kShapeRadius[d.shape] * scale;

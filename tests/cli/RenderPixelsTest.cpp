@@ -242,6 +242,12 @@ TEST_F(RenderPixelsTest, LightsColourTheRoomAndFollowRunTimeChanges) {
     ExpectNear(Centre(), {0, 0, 0});
 }
 
+TEST_F(RenderPixelsTest, AGlowingSurfaceShowsInTheDark) {
+    Draw(R"({ "name": "Wall", "position": [0, 0, 5], "scale": [20, 20, 0.2], "mesh": { "shape": "box", "color": [1, 0.5, 0, 1], "glow": 0.4 } })",
+         R"("ambient": [0, 0, 0])");
+    ExpectNear(Centre(), {102, 51, 0});
+}
+
 TEST_F(RenderPixelsTest, AMonitorShowsWhatItsCameraSees) {
     Draw(R"({ "name": "Watcher", "position": [0, 100, 0],
               "components": [ { "type": "Camera", "depth": 10, "background": [0, 1, 0, 1] },

@@ -27,8 +27,10 @@ layout(location = 7) in vec3 iNormal1;
 layout(location = 8) in vec3 iNormal2;
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in uint iLights;
+layout(location = 11) in float iGlow;
 uniform mat4 uViewProjection;
 flat out uint vLights;
+out float vGlow;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -40,6 +42,7 @@ void main() {
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vColor = iColor;
     vLights = iLights;
+    vGlow = iGlow;
     vLocal = aPosition;
     vLocalNormal = aNormal;
     gl_Position = uViewProjection * world;
@@ -51,6 +54,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 flat in uint vLights;
+in float vGlow;
 out vec4 outColor;
 uniform vec3 uAmbient;
 uniform int uDirCount;
@@ -63,7 +67,7 @@ uniform vec4 uLocalSpot[8];
 
 void main() {
     vec3 n = normalize(vNormal);
-    vec3 light = uAmbient;
+    vec3 light = uAmbient + vec3(vGlow);
     for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, -uDirDirection[i]), 0.0);
     for (int i = 0; i < uLocalCount; ++i) {
         // Lights out of reach are skipped per object, which keeps big scenes cheap to shade.
@@ -167,7 +171,7 @@ std::optional<std::string> MeshPass::Init() {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indices.id);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                      mesh.indices.data(), GL_STATIC_DRAW);
-        for (GLuint a = 2; a <= 10; ++a) {
+        for (GLuint a = 2; a <= 11; ++a) {
             glEnableVertexAttribArray(a);
             glVertexAttribDivisor(a, 1);
         }
@@ -189,6 +193,7 @@ void MeshPass::BindInstanceAttributes(uint32_t first) {
         glVertexAttribPointer(6 + c, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, normal) + c * sizeof(Vec3)));
     glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
     glVertexAttribIPointer(10, 1, GL_UNSIGNED_INT, stride, at(offsetof(Instance, lights)));
+    glVertexAttribPointer(11, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, glow)));
 }
 
 void MeshPass::Surface::Begin(const PassView& view, const LightSet& lights) const {

@@ -26,6 +26,7 @@ struct Instance {
     Vec3 normal[3];  // columns of the inverse transpose of the model's 3 × 3 part
     Color color;
     uint32_t lights = 0;  // bit i: local light i of the pass can reach this object
+    float glow = 0.f;     // light of its own, added to the room's
 };
 
 struct DrawItem {
