@@ -18,6 +18,8 @@ constexpr float kCeilingThickness = 0.04f;  // inside the room's height, so it n
 constexpr float kGlassThickness = 0.03f;
 constexpr float kStepRise = 0.18f;          // the flight gets as many steps as this makes
 constexpr float kRampThickness = 0.1f;
+constexpr float kNosingDepth = 0.05f;
+constexpr float kNosingHeight = 0.012f;
 constexpr float kRailHeight = 1.f;
 constexpr float kRailThickness = 0.05f;
 constexpr float kRoofThickness = 0.12f;
@@ -150,11 +152,18 @@ PrefabNode BuildStairs(const HousePlan& plan, const Stairs& s) {
     for (int i = 0; i < steps; ++i) {
         const Vec2 mid = s.start + s.dir * ((static_cast<float>(i) + 0.5f) * tread);
         const float height = static_cast<float>(i + 1) * riser;
-        const float shade = i % 2 == 0 ? 1.f : 0.88f;  // alternate treads read as steps
+        const float shade = i % 2 == 0 ? 1.f : 0.8f;  // alternate treads read as steps
         BoxDef step{"Step", {mid.x, low.y + height * 0.5f, mid.y}, {s.width, height, tread}, s.color * shade, yaw};
         step.color.a = s.color.a;
         step.collider = false;
         group.children.push_back(Box(step));
+        // A pale nosing on each edge: in a dark stairwell the edges are what the eye finds.
+        const Vec2 edge = s.start + s.dir * (static_cast<float>(i) * tread + kNosingDepth * 0.5f);
+        BoxDef nose{"Nosing", {edge.x, low.y + height + kNosingHeight * 0.5f - 0.001f, edge.y},
+                    {s.width, kNosingHeight, kNosingDepth}, glm::mix(s.color, Color(1.f), 0.45f), yaw};
+        nose.color.a = s.color.a;
+        nose.collider = false;
+        group.children.push_back(Box(nose));
     }
 
     const float slope = std::atan2(rise, s.run);
