@@ -43,6 +43,14 @@ const struct {
     {"PanelLanguage/Card/ButtonSlovak/Label", "each language offers itself in its own words"},
     {"Canvas/TextMessage", "the chapter stand-in carries its message in every language itself"},
     {"Canvas/TextScene", "the name of the missing scene file"},
+    // Written by whoever shows them, from the tables, at that moment.
+    {"infobox/Text", "the message being shown"},
+    {"infoboxTextV2/Text", "the message being shown"},
+    {"LoadingAD/Text", "\"Loading\" of the newer table, framed"},
+    {"WaitLoadingADS/Text", "\"Loading\" of the newer table, framed"},
+    {"RewardDontReady/Text", "the reason, from our own table"},
+    {"PanelADghost/TextT", "the seconds left before the advertisement"},
+    {"CanvasWinWindows/TextTime", "\"Game Time\" of the newer table and the time played"},
 };
 
 // Digits, signs, key letters and the social services' two-letter marks read
