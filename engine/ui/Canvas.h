@@ -21,10 +21,13 @@ public:
     Vec2 referenceResolution{1280.f, 720.f};
     float matchWidthOrHeight = 0.5f;
     float constantScale = 1.f;  // ConstantPixelSize only
+    // Off for a layer that must keep its sides in every language (one laid out
+    // for the hands rather than for reading).
+    bool mirrorRightToLeft = true;
     void Fields(FieldBinder& f) override {
         f("sortingOrder", sortingOrder)("renderMode", renderMode)("scaleMode", scaleMode)(
             "referenceResolution", referenceResolution)("matchWidthOrHeight", matchWidthOrHeight)(
-            "scaleFactor", constantScale);
+            "scaleFactor", constantScale)("mirrorRightToLeft", mirrorRightToLeft);
     }
     std::optional<std::string> Validate() const override;
 

@@ -21,6 +21,7 @@ struct GraphicContext {
     int order = 0;          // the canvas's draw order
     SpriteCache& sprites;
     std::vector<Quad2D>& out;
+    bool mirrored = false;  // laid out right to left: left and right swap
 };
 
 class Graphic : public Component {

@@ -9,6 +9,24 @@ namespace engine {
 
 OLDHOUSE_REGISTER(Text)
 
+namespace {
+
+// Left and right swap, the vertical part stays: a mirrored layout reads from
+// the other side.
+TextAnchor MirroredAnchor(TextAnchor a) {
+    switch (a) {
+        case TextAnchor::UpperLeft: return TextAnchor::UpperRight;
+        case TextAnchor::UpperRight: return TextAnchor::UpperLeft;
+        case TextAnchor::MiddleLeft: return TextAnchor::MiddleRight;
+        case TextAnchor::MiddleRight: return TextAnchor::MiddleLeft;
+        case TextAnchor::LowerLeft: return TextAnchor::LowerRight;
+        case TextAnchor::LowerRight: return TextAnchor::LowerLeft;
+        default: return a;
+    }
+}
+
+}  // namespace
+
 std::optional<std::string> Text::Validate() const {
     if (!ParseTextAnchor(alignment))
         return "field \"alignment\": expected UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, "
@@ -26,6 +44,7 @@ TextStyle Text::Style(const GraphicContext& c) const {
     s.pixelSize = static_cast<float>(fontSize) * c.pixelScale;
     s.box = c.screenRect.size();
     s.alignment = ParseTextAnchor(alignment).value_or(TextAnchor::UpperLeft);
+    if (c.mirrored) s.alignment = MirroredAnchor(s.alignment);
     s.horizontalOverflow = ParseHorizontalOverflow(horizontalOverflow).value_or(HorizontalOverflow::Wrap);
     s.verticalOverflow = ParseVerticalOverflow(verticalOverflow).value_or(VerticalOverflow::Truncate);
     s.lineSpacing = lineSpacing;

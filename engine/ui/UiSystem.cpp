@@ -19,8 +19,25 @@ struct UiSystem::Frame {
     float alpha = 1.f;
     bool blocks = true;
     bool interactable = true;
+    bool mirrored = false;
     Button* button = nullptr;
 };
+
+namespace {
+
+// A rectangle's placement as seen in a mirror standing on its parent's
+// vertical centre line: what hugged the left edge now hugs the right one.
+struct Placement {
+    Vec2 anchorMin, anchorMax, pivot, anchoredPosition;
+};
+Placement Mirrored(Placement p) {
+    return {{1.f - p.anchorMax.x, p.anchorMin.y},
+            {1.f - p.anchorMin.x, p.anchorMax.y},
+            {1.f - p.pivot.x, p.pivot.y},
+            {-p.anchoredPosition.x, p.anchoredPosition.y}};
+}
+
+}  // namespace
 
 UiSystem::UiSystem(World& world) : world_(world), sprites_(world.contentRoot()) { EnsureRegistered(); }
 
@@ -78,8 +95,10 @@ void UiSystem::Layout(const Vec2& screen) {
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
                                                   : a->creationSerial() < b->creationSerial();
     });
+    mirrored_ = rightToLeft && rightToLeft();
     for (Canvas* c : roots_) {
         Frame root;
+        root.mirrored = mirrored_ && c->mirrorRightToLeft;
         c->scaleFactor_ = c->ScaleFor(screen);
         c->size_ = screen / c->scaleFactor_;
         root.scale = Vec2(c->scaleFactor_);
@@ -108,14 +127,17 @@ void UiSystem::Visit(GameObject& go, const Frame& parent, int order, bool isRoot
         // Anchors span a part of the parent's rectangle; without a RectTransform
         // an object fills its parent, which suits plain grouping objects.
         Vec2 pivot(0.5f), pivotAt = parent.local.center();
+        Vec3 lp = go.transform().localPosition();
         if (rt) {
-            const Vec2 aMin = parent.local.min + rt->anchorMin * size;
-            const Vec2 aMax = parent.local.min + rt->anchorMax * size;
+            Placement p{rt->anchorMin, rt->anchorMax, rt->pivot, rt->anchoredPosition};
+            if (f.mirrored) p = Mirrored(p);
+            const Vec2 aMin = parent.local.min + p.anchorMin * size;
+            const Vec2 aMax = parent.local.min + p.anchorMax * size;
             size = aMax - aMin + rt->sizeDelta;
-            pivot = rt->pivot;
-            pivotAt = aMin + (aMax - aMin) * pivot + rt->anchoredPosition;
+            pivot = p.pivot;
+            pivotAt = aMin + (aMax - aMin) * pivot + p.anchoredPosition;
         }
-        const Vec3& lp = go.transform().localPosition();
+        if (f.mirrored) lp.x = -lp.x;
         const Vec3& ls = go.transform().localScale();
         f.offset = parent.offset + parent.scale * (pivotAt + Vec2(lp.x, lp.y));
         f.scale = parent.scale * Vec2(ls.x, ls.y);
@@ -135,7 +157,7 @@ void UiSystem::Visit(GameObject& go, const Frame& parent, int order, bool isRoot
     if (button && button->enabled()) f.button = button;
     Button* clickable = f.button && f.interactable && f.button->interactable ? f.button : nullptr;
 
-    const GraphicContext context{screenRect, std::fabs(f.scale.y), f.alpha, order, sprites_, quads_};
+    const GraphicContext context{screenRect, std::fabs(f.scale.y), f.alpha, order, sprites_, quads_, f.mirrored};
     for (const auto& c : go.components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !g->enabled()) continue;

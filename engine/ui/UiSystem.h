@@ -17,6 +17,7 @@
 #include "engine/ui/SpriteCache.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -55,6 +56,14 @@ public:
     // Canvases announce themselves when they come alive.
     void Track(Canvas& canvas);
 
+    // Asked at every layout: true while the player reads a right-to-left
+    // language. Canvases then lay out as in a mirror (anchors, pivots, offsets
+    // and horizontal text alignment flip left for right) unless a canvas opts
+    // out; pictures themselves are not flipped. Unset: left to right.
+    std::function<bool()> rightToLeft;
+    // Whether the last layout was mirrored.
+    bool mirrored() const { return mirrored_; }
+
 private:
     struct Frame;  // one object's placement during layout
     struct Hit {
@@ -84,6 +93,7 @@ private:
     uint64_t clicks_ = 0;
     uint64_t laidOutFrame_ = UINT64_MAX;
     bool stale_ = true;
+    bool mirrored_ = false;
 };
 
 }  // namespace engine

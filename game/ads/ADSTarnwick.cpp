@@ -90,14 +90,14 @@ void ADSTarnwick::_ShowInter() {
 void ADSTarnwick::_ShowReward() {
     CheckInternet();
     if (!_StateInternet) {
-        _RewardDontReady("No Internet! Reward not ready!");
+        _RewardDontReady(VariblesGlobalTextOwn::Get("NoInternetRewardNotReady"));
         return;
     }
     DebugLog("#### Show Reward");
     if (!GateOpen()) ConsertControllerVoid();
     if (!_ADSclass) return;
     if (!_ADSclass->_GetStateReward()) {
-        _RewardDontReady("Reward not ready! (" + std::to_string(_ADSclass->_CathCountLoadReward) + ")");
+        _RewardDontReady(VariblesGlobalTextOwn::Get("RewardNotReady") + " (" + std::to_string(_ADSclass->_CathCountLoadReward) + ")");
         return;
     }
     DebugLog("#### Show 2 Reward");

@@ -3,7 +3,9 @@
 #include "engine/core/World.h"
 #include "engine/data/Records.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/text/VariblesGlobalText.h"
 
 namespace game {
 
@@ -16,6 +18,10 @@ void Install(engine::World& world) {
     // when it lifts. The movement script reads and clears Moved itself.
     if (auto* input = world.system<engine::Input>())
         input->onLookStickMoved = [](bool moved) { VariblesGlobal::Moved = moved; };
+
+    // Menus read from the right in a right-to-left language; the layout asks
+    // each time, so a language switch mirrors the next screen at once.
+    if (auto* ui = world.system<engine::UiSystem>()) ui->rightToLeft = [] { return TextLanguageIsRightToLeft(); };
 }
 
 }  // namespace game

@@ -21,10 +21,11 @@ void ResetProcessState() {
 
     // The text tables fill themselves again on their next use.
     for (auto* table : {&VariblesGlobalText::_T, &VariblesGlobalTextConst::_T}) table->fill({});
-    VariblesGlobalText::_InitializationVariblesGlobal = false;
-    VariblesGlobalTextConst::_InitializationVariblesGlobal = false;
+    VariblesGlobalTextOwn::texts.clear();
+    ClearTextTables();
     VariblesGlobalText::SelectLanguage.clear();
     VariblesGlobalTextConst::SelectLanguage.clear();
+    VariblesGlobalTextOwn::SelectLanguage.clear();
 
     // Walk targets that noises write into.
     HumanMa::PositionGo = HumanMa::PositionOld = engine::Vec3(0.f);

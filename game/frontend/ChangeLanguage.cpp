@@ -42,8 +42,7 @@ void ChangeLanguage::Choose(std::string_view language) {
 // The tables fill once per run; clearing the flags is what lets the menu's
 // start fill them again, in whatever SelectLanguage says now.
 void ChangeLanguage::BackButon() {
-    VariblesGlobalText::_InitializationVariblesGlobal = false;
-    VariblesGlobalTextConst::_InitializationVariblesGlobal = false;
+    ClearTextTables();
     flow::LoadSceneAfter(*this, "main", 0.f);
 }
 

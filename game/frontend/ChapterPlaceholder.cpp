@@ -1,6 +1,5 @@
 #include "game/frontend/ChapterPlaceholder.h"
 
-#include "engine/app/Application.h"
 #include "engine/core/Operations.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistration.h"
@@ -16,18 +15,6 @@
 
 namespace game {
 
-namespace {
-
-// The language the player reads: their pick, else the device's, every Chinese
-// counted as one.
-std::string PlayerLanguage() {
-    if (!VariblesGlobal::SelectLanguage.empty()) return VariblesGlobal::SelectLanguage;
-    std::string system = engine::Application::systemLanguage();
-    return system.starts_with("Chinese") ? "Chinese" : system;
-}
-
-}  // namespace
-
 std::string ChapterPlaceholder::SceneOrPlaceholder(const engine::World& world, const std::string& scene) {
     std::error_code ec;
     if (std::filesystem::exists(world.scenes().Path(scene), ec)) return scene;
@@ -39,7 +26,7 @@ void ChapterPlaceholder::Awake() { FillTextTables(); }
 
 void ChapterPlaceholder::Start() {
     if (engine::Text* t = _TextScene.Get(); t && !missingScene.empty()) t->SetText("\"" + missingScene + "\"");
-    if (engine::Text* t = _TextMessage.Get()) t->SetText(MessageFor(PlayerLanguage()));
+    if (engine::Text* t = _TextMessage.Get()) t->SetText(MessageFor(TextLanguage()));
     if (engine::Text* t = _TextBack.Get(); t && !VariblesGlobalText::Text31.empty())
         t->SetText(VariblesGlobalText::Text31);
 }

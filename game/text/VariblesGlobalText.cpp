@@ -43,30 +43,27 @@ const NamedText kNamedTexts[] = {
 #undef T
 // clang-format on
 
-// What one table is made of, so both fill the same way.
+using KeyedTexts = std::map<std::string, std::string, std::less<>>;
+
+// What one table is made of, so all three fill the same way. A table either
+// names its texts in code (named, list) or takes the English file's keys
+// (keyed).
 struct Table {
     std::string_view folder;
     std::span<const NamedText> named;
-    std::array<std::string, 201>& list;
+    std::span<std::string> list;
     std::size_t englishEntries;  // list entries with a text; the rest stay "-"
     std::span<const std::string_view> languages;
     std::string& selectLanguage;
+    KeyedTexts* keyed = nullptr;
 };
-
-// The player's pick wins; otherwise the device's language, where every
-// Chinese the system reports shares one translation.
-std::string DecideLanguage() {
-    if (!VariblesGlobal::SelectLanguage.empty()) return VariblesGlobal::SelectLanguage;
-    std::string system = engine::Application::systemLanguage();
-    if (system == "ChineseSimplified" || system == "ChineseTraditional") return "Chinese";
-    return system;
-}
 
 // English must carry exactly the table's texts: what it lacks shows "-", what
 // it has beyond them is dropped, so translations are checked against the table.
 void FitToTable(LangTexts& english, const Table& table, const std::filesystem::path& file,
                 std::vector<std::string>& problems) {
     LangTexts fitted;
+    if (table.keyed) fitted.named.swap(english.named);
     for (const auto& [name, field] : table.named) {
         if (auto found = english.named.find(name); found != english.named.end())
             fitted.named.emplace(name, std::move(found->second));
@@ -85,6 +82,7 @@ void FitToTable(LangTexts& english, const Table& table, const std::filesystem::p
 }
 
 void Write(const LangTexts& texts, const Table& table) {
+    if (table.keyed) *table.keyed = texts.named;
     for (const auto& [name, field] : table.named) {
         const auto found = texts.named.find(name);
         *field = found != texts.named.end() ? found->second : "-";
@@ -102,9 +100,10 @@ void Fill(const Table& table) {
     } else {
         // The one line about the file says it all; without English no translation can be checked.
         Write(LangTexts{{}, std::vector<std::string>(table.englishEntries, "-")}, table);
+        if (table.keyed) table.keyed->clear();
     }
 
-    table.selectLanguage = DecideLanguage();
+    table.selectLanguage = TextLanguage();
     const bool translated =
         std::find(table.languages.begin(), table.languages.end(), table.selectLanguage) != table.languages.end();
     if (english && translated)
@@ -119,11 +118,45 @@ template <typename TableType>
 void InitializeOnce() {
     if (TableType::_InitializationVariblesGlobal) return;
     TableType::_InitializationVariblesGlobal = true;
-    TableType::_T.fill("-");
+    if constexpr (requires { TableType::_T; }) TableType::_T.fill("-");
     TableType::_SetTranslate();
 }
 
+const std::string kNoText = "-";
+
 }  // namespace
+
+std::string TextLanguage() {
+    if (!VariblesGlobal::SelectLanguage.empty()) return VariblesGlobal::SelectLanguage;
+    std::string system = engine::Application::systemLanguage();
+    if (system == "ChineseSimplified" || system == "ChineseTraditional") return "Chinese";
+    return system;
+}
+
+bool IsRightToLeft(std::string_view language) {
+    // Of the languages the game speaks only Arabic; the others are kept so a
+    // new language file needs no code.
+    for (std::string_view rtl : {"Arabic", "Hebrew", "Persian", "Urdu"})
+        if (language == rtl) return true;
+    return false;
+}
+
+bool TextLanguageIsRightToLeft() {
+    const std::string& picked = VariblesGlobal::SelectLanguage;
+    return picked.empty() ? IsRightToLeft(engine::Application::systemLanguage()) : IsRightToLeft(picked);
+}
+
+void ClearTextTables() {
+    VariblesGlobalText::_InitializationVariblesGlobal = false;
+    VariblesGlobalTextConst::_InitializationVariblesGlobal = false;
+    VariblesGlobalTextOwn::_InitializationVariblesGlobal = false;
+}
+
+const std::string* VariblesGlobalText::Field(std::string_view name) {
+    for (const auto& [fieldName, field] : kNamedTexts)
+        if (fieldName == name) return field;
+    return nullptr;
+}
 
 void VariblesGlobalText::_Initialization() { InitializeOnce<VariblesGlobalText>(); }
 
@@ -132,5 +165,20 @@ void VariblesGlobalText::_SetTranslate() { Fill({Folder, kNamedTexts, _T, 4, Lan
 void VariblesGlobalTextConst::_Initialization() { InitializeOnce<VariblesGlobalTextConst>(); }
 
 void VariblesGlobalTextConst::_SetTranslate() { Fill({Folder, {}, _T, 61, Languages, SelectLanguage}); }
+
+void VariblesGlobalTextOwn::_Initialization() { InitializeOnce<VariblesGlobalTextOwn>(); }
+
+void VariblesGlobalTextOwn::_SetTranslate() { Fill({Folder, {}, {}, 0, Languages, SelectLanguage, &texts}); }
+
+const std::string& VariblesGlobalTextOwn::Get(std::string_view key) {
+    _Initialization();
+    const auto found = texts.find(key);
+    return found != texts.end() ? found->second : kNoText;
+}
+
+bool VariblesGlobalTextOwn::Has(std::string_view key) {
+    _Initialization();
+    return texts.contains(key);
+}
 
 }  // namespace game

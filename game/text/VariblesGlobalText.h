@@ -7,6 +7,8 @@
 // first, then the language's own file over it (see LangFiles.h). Text102 has
 // no text: the table never had one.
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -149,6 +151,10 @@ struct VariblesGlobalText {
 
     static void _Initialization();
     static void _SetTranslate();
+
+    // The named text (a Text field, TextHell, NO_translate), or null for a name
+    // the table does not have: labels bind to the table by these names.
+    static const std::string* Field(std::string_view name);
 };
 
 // The newer table: labels and messages by index.
@@ -165,5 +171,37 @@ struct VariblesGlobalTextConst {
     static void _Initialization();
     static void _SetTranslate();
 };
+
+// Our own table: the labels neither table above has a text for (menu buttons,
+// chapter and character names, the consent form), by key. The keys are the
+// English file's own fields, so a new label is one line per language file;
+// every language the game speaks has a file. It fills itself on first read.
+struct VariblesGlobalTextOwn {
+    static inline std::map<std::string, std::string, std::less<>> texts;
+    static inline bool _InitializationVariblesGlobal = false;
+    static inline std::string SelectLanguage;
+
+    static constexpr std::array<std::string_view, 13> Languages{
+        "German", "Russian", "French", "Chinese", "Japanese", "Korean", "Spanish",
+        "Turkish", "Indonesian", "Italian", "Arabic", "Slovak", "Portuguese"};
+    static constexpr std::string_view Folder = "VariblesGlobalTextOwn";
+
+    static void _Initialization();
+    static void _SetTranslate();
+    // The text of key in the current language; "-" for a key English lacks.
+    static const std::string& Get(std::string_view key);
+    static bool Has(std::string_view key);
+};
+
+// The language the texts are read in: the player's pick, else the device's,
+// every Chinese the system reports counted as one.
+std::string TextLanguage();
+// Whether that language is written right to left (menus then lay out mirrored).
+bool IsRightToLeft(std::string_view language);
+// IsRightToLeft(TextLanguage()) without building the name: the menus ask every layout.
+bool TextLanguageIsRightToLeft();
+
+// Clears every table's fill flag, so each fills again in the current language.
+void ClearTextTables();
 
 }  // namespace game

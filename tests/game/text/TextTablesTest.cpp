@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,10 +26,10 @@ using testsupport::LogCapture;
 const fs::path kFixtures = fs::path(OLDHOUSE_TEST_DATA) / "lang";
 
 void ClearTables() {
-    VariblesGlobalText::_InitializationVariblesGlobal = false;
-    VariblesGlobalTextConst::_InitializationVariblesGlobal = false;
+    ClearTextTables();
     VariblesGlobalText::SelectLanguage.clear();
     VariblesGlobalTextConst::SelectLanguage.clear();
+    VariblesGlobalTextOwn::SelectLanguage.clear();
 }
 
 class TextTablesTest : public ::testing::Test {
@@ -50,6 +51,10 @@ protected:
             VariblesGlobalText::_Initialization();
             return VariblesGlobalText::SelectLanguage;
         }
+        if (table == VariblesGlobalTextOwn::Folder) {
+            VariblesGlobalTextOwn::_Initialization();
+            return VariblesGlobalTextOwn::SelectLanguage;
+        }
         VariblesGlobalTextConst::_Initialization();
         return VariblesGlobalTextConst::SelectLanguage;
     }
@@ -65,8 +70,10 @@ void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.table << "/" <<
 
 std::vector<LanguageCase> ShippedLanguages() {
     std::vector<LanguageCase> cases;
-    for (std::string_view table : {VariblesGlobalText::Folder, VariblesGlobalTextConst::Folder})
+    for (std::string_view table : {VariblesGlobalText::Folder, VariblesGlobalTextConst::Folder, VariblesGlobalTextOwn::Folder})
         cases.push_back({table, "English"});
+    for (std::string_view language : VariblesGlobalTextOwn::Languages)
+        cases.push_back({VariblesGlobalTextOwn::Folder, language});
     for (std::string_view language : VariblesGlobalText::Languages)
         cases.push_back({VariblesGlobalText::Folder, language});
     for (std::string_view language : VariblesGlobalTextConst::Languages)
@@ -255,6 +262,63 @@ TEST_F(TextTablesTest, AMissingEnglishFileShowsDashesInsteadOfCrashing) {
     EXPECT_EQ(VariblesGlobalTextConst::_T[0], "-");
     ASSERT_EQ(log.warnings.size(), 2u) << "one line per table";
     EXPECT_NE(log.warnings[0].find("English.json"), std::string::npos) << log.warnings[0];
+}
+
+// ---------------------------------------------------------------- our own table
+
+TEST_F(TextTablesTest, OurOwnTableSpeaksEveryLanguageTheOtherTwoShareOut) {
+    const struct {
+        const char* picked;
+        const char* device;
+        const char* language;
+        const char* chapter1;
+    } cases[] = {
+        {"", "French", "French", "CHAPITRE 1"},      // the older table has no French
+        {"Slovak", "German", "Slovak", "KAPITOLA 1"}, // the newer table has no Slovak
+        {"", "ChineseTraditional", "Chinese", "第一章"},
+        {"English", "Arabic", "English", "CHAPTER 1"},
+        {"", "Unknown", "Unknown", "CHAPTER 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        VariblesGlobal::SelectLanguage = c.picked;
+        engine::Application::OverrideSystemLanguage(c.device);
+        ClearTables();
+        EXPECT_EQ(VariblesGlobalTextOwn::Get("Chapter1"), c.chapter1) << "fills itself on first read";
+        EXPECT_EQ(VariblesGlobalTextOwn::SelectLanguage, c.language);
+        EXPECT_EQ(VariblesGlobalTextOwn::Get("NoSuchKey"), "-");
+    }
+    engine::Application::OverrideSystemLanguage(std::nullopt);
+}
+
+TEST_F(TextTablesTest, OurOwnTableTakesItsKeysFromEnglishAndHoldsTranslationsToThem) {
+    const fs::path root = fs::temp_directory_path() / ("oldhouse-own-" + std::to_string(::getpid()));
+    const fs::path folder = root / "lang" / std::string(VariblesGlobalTextOwn::Folder);
+    fs::remove_all(root);
+    fs::create_directories(folder);
+    auto write = [&](const char* name, const char* text) { std::ofstream(folder / name) << text; };
+    write("English.json", R"({ "Back": "Back", "Two": "one\ntwo", "Kept": "Kept" })");
+    write("German.json", R"({ "Back": "Zurück", "Two": "eins zwei", "Extra": "Noch was" })");
+    LangFiles::SetContentRoot(root);
+
+    LogCapture log;
+    VariblesGlobal::SelectLanguage = "German";
+    ClearTables();
+    VariblesGlobalTextOwn::_Initialization();
+    fs::remove_all(root);
+
+    EXPECT_EQ(VariblesGlobalTextOwn::Get("Back"), "Zurück");
+    EXPECT_EQ(VariblesGlobalTextOwn::Get("Two"), "one\ntwo") << "a text that breaks its lines differently stays English";
+    EXPECT_EQ(VariblesGlobalTextOwn::Get("Kept"), "Kept") << "a text the translation lacks stays English";
+    EXPECT_FALSE(VariblesGlobalTextOwn::Has("Extra")) << "only English's keys are the table's";
+    for (const char* complaint : {"\"Two\": expected 1 line break(s)", "\"Kept\": missing; keeping English",
+                                  "\"Extra\": English has no such field"})
+        EXPECT_TRUE(std::any_of(log.warnings.begin(), log.warnings.end(),
+                                [&](const std::string& w) {
+                                    return w.find(complaint) != std::string::npos &&
+                                           w.find("German.json") != std::string::npos;
+                                }))
+            << "no line says " << complaint;
 }
 
 }  // namespace
