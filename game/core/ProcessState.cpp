@@ -5,6 +5,7 @@
 #include "game/ads/ADSTarnwick.h"
 #include "game/ads/ADSadmob.h"
 #include "game/ads/ConsertController.h"
+#include "game/core/HalloweenGlobal.h"
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/enemies/HumanMa.h"
@@ -18,6 +19,7 @@ namespace game {
 
 void ResetProcessState() {
     VariblesGlobal::ResetToInitial();
+    HalloweenGlobal::Reset();
 
     // The text tables fill themselves again on their next use.
     for (auto* table : {&VariblesGlobalText::_T, &VariblesGlobalTextConst::_T}) table->fill({});

@@ -86,12 +86,15 @@ TEST_F(GameScene, LoadsCleanlyWithTheNamesTheGameLooksUp) {
           "CarWheelPlaceRight"})
         Named(name);
     for (const char* name : kPickups) Named(name);
-    // The code's shown on the wall; the HUD's blocker and the car's front wheels come later.
+    // The code's shown on the wall; the HUD's blocker is gone, the car's front wheels wait hidden until fitted.
     if (GameObject* code = h().Find("textcode")) {
         EXPECT_NE(code->GetComponent<TextMesh>(), nullptr);
     }
-    for (const char* absent : {"PanelBlock", "NormalCar1_FrontLeftWheel", "NormalCar1_FrontRightWheel"})
-        EXPECT_EQ(h().FindAny(absent), nullptr) << absent;
+    EXPECT_EQ(h().FindAny("PanelBlock"), nullptr);
+    for (const char* wheel : {"NormalCar1_FrontLeftWheel", "NormalCar1_FrontRightWheel"}) {
+        ASSERT_NE(h().FindAny(wheel), nullptr) << wheel;
+        EXPECT_FALSE(h().FindAny(wheel)->activeSelf()) << wheel;
+    }
     GameObject* dev = h().FindAny("DevCamera");
     ASSERT_NE(dev, nullptr);
     EXPECT_FALSE(dev->activeSelf()) << "the developer camera would take over the player's view";
