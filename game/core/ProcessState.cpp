@@ -8,6 +8,7 @@
 #include "game/core/HalloweenGlobal.h"
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/enemies/GrandPaSon.h"
 #include "game/enemies/HumanMa.h"
 #include "game/enemies/HumanMaNightmare.h"
 #include "game/frontend/ChapterPlaceholder.h"
@@ -34,6 +35,8 @@ void ResetProcessState() {
     HumanMa_V2::PositionGo = HumanMa_V2::PositionOld = engine::Vec3(0.f);
     HumanMa_V3::PositionGo = HumanMa_V3::PositionOld = engine::Vec3(0.f);
     HumanMaNightmare::PositionGo = HumanMaNightmare::PositionOld = engine::Vec3(0.f);
+    GrandPaSon::State2 = 0;
+    GrandPaSon::CameraPosition = false;
 
     chapter1granny1granny::Action = 0;
     chapter1grandpa1grandpa::Action = 0;

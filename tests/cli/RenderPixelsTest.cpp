@@ -261,3 +261,22 @@ TEST_F(RenderPixelsTest, AMonitorShowsWhatItsCameraSees) {
     Redraw();
     ExpectNear(Centre(), {0, 255, 0});
 }
+
+// The office monitors' rhythm: a camera on for one frame now and then. The
+// screen shows what the camera saw in that frame (a lit object, not just its
+// background) and keeps it while the camera is off, even after the object goes.
+TEST_F(RenderPixelsTest, AMonitorKeepsTheSnapshotItsCameraTookInOneFrame) {
+    Draw(R"({ "name": "Watcher", "position": [0, 100, 0],
+              "components": [ { "type": "Camera", "enabled": false, "background": [0, 0, 0, 1] },
+                              { "type": "RenderTarget", "texture": "snapshot", "width": 32, "height": 32 } ] },
+            { "name": "Shed", "position": [0, 100, 3], "scale": [20, 20, 0.2], "mesh": { "shape": "box", "color": [0, 0, 1, 1] } },
+            { "name": "Screen", "position": [0, 0, 5], "scale": [20, 20, 0.2], "mesh": { "shape": "box", "color": [1, 1, 1, 1] },
+              "components": [ { "type": "RenderTargetView", "texture": "snapshot" } ] })");
+    ExpectNear(Centre(), {255, 255, 255});  // nothing drawn into it yet: the screen's own colour
+    h_.Find("Watcher")->GetComponent<Camera>()->SetEnabled(true);
+    Redraw();
+    h_.Find("Watcher")->GetComponent<Camera>()->SetEnabled(false);
+    h_.Find("Shed")->SetActive(false);
+    Redraw();
+    ExpectNear(Centre(), {0, 0, 255});
+}
