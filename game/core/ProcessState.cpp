@@ -9,6 +9,7 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/enemies/HumanMa.h"
 #include "game/enemies/HumanMaNightmare.h"
+#include "game/enemies/Noise.h"
 #include "game/frontend/ChapterPlaceholder.h"
 #include "game/player/badend/BadEndCast.h"
 #include "game/player/death/CameraDead.h"
@@ -31,6 +32,7 @@ void ResetProcessState() {
     HumanMa_V2::PositionGo = HumanMa_V2::PositionOld = engine::Vec3(0.f);
     HumanMa_V3::PositionGo = HumanMa_V3::PositionOld = engine::Vec3(0.f);
     HumanMaNightmare::PositionGo = HumanMaNightmare::PositionOld = engine::Vec3(0.f);
+    noise::Reset();
 
     chapter1granny1granny::Action = 0;
     chapter1grandpa1grandpa::Action = 0;
