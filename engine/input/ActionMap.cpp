@@ -18,6 +18,7 @@ ActionMap::ActionMap() {
         {"Pause", Key::P, GamepadButton::Start},
         {"Shoot", Key::R, GamepadButton::RightShoulder},
         {"Drink", Key::Q, GamepadButton::LeftShoulder},
+        {"Throw", Key::F, GamepadButton::DpadUp},
     };
     for (const Default& d : kDefaults) {
         Bind(d.action, d.key);

@@ -10,6 +10,7 @@
 //   "Pause"      P     Start
 //   "Shoot"      R     RightShoulder
 //   "Drink"      Q     LeftShoulder
+//   "Throw"      F     DpadUp
 //
 // Escape is deliberately unbound: the look script uses it to free the cursor.
 #include "engine/input/InputCodes.h"

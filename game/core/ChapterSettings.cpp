@@ -15,7 +15,8 @@ void ChapterSettings::Fields(engine::FieldBinder& f) {
     f("farClipPlane", values.farClipPlane)("introBlocker", values.introBlocker)(
         "playerHiddenAtStart", values.playerHiddenAtStart)("removedIfGame1Final", values.removedIfGame1Final)(
         "meatObject", values.meatObject)("cellDoorPairs", values.cellDoorPairs)("dogBarks", values.dogBarks)(
-        "cameraTaggedPlayer", values.cameraTaggedPlayer);
+        "cameraTaggedPlayer", values.cameraTaggedPlayer)("boxNoiseTo", values.boxNoiseTo)(
+        "boxesHoldEnergyCans", values.boxesHoldEnergyCans);
 }
 
 std::optional<std::string> ChapterSettings::Validate() const {
@@ -28,6 +29,8 @@ std::optional<std::string> ChapterSettings::Validate() const {
     if (values.cellDoorPairs.size() % 2 != 0)
         return "field \"cellDoorPairs\": expected door names two by two, got " +
                std::to_string(values.cellDoorPairs.size()) + " names";
+    if (values.boxNoiseTo != "grandmother" && values.boxNoiseTo != "sonGrandfather")
+        return "field \"boxNoiseTo\": expected \"grandmother\" or \"sonGrandfather\", got \"" + values.boxNoiseTo + "\"";
     return std::nullopt;
 }
 

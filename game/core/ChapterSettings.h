@@ -33,6 +33,10 @@ struct ChapterValues {
     bool dogBarks = false;
     // The player's camera is tagged "Player" too, for trigger volumes that look for the camera.
     bool cameraTaggedPlayer = false;
+    // Who a noisy box broken with the axe calls: "grandmother" or "sonGrandfather".
+    std::string boxNoiseTo = "grandmother";
+    // The later boxes hold an energy can half the time, and make no noise.
+    bool boxesHoldEnergyCans = false;
 };
 
 class ChapterSettings : public engine::Behaviour {

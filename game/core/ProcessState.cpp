@@ -11,6 +11,7 @@
 #include "game/enemies/GrandPaSon.h"
 #include "game/enemies/HumanMa.h"
 #include "game/enemies/HumanMaNightmare.h"
+#include "game/enemies/Noise.h"
 #include "game/frontend/ChapterPlaceholder.h"
 #include "game/player/badend/BadEndCast.h"
 #include "game/player/death/CameraDead.h"
@@ -37,6 +38,8 @@ void ResetProcessState() {
     HumanMaNightmare::PositionGo = HumanMaNightmare::PositionOld = engine::Vec3(0.f);
     GrandPaSon::State2 = 0;
     GrandPaSon::CameraPosition = false;
+    GrandPaSon::PositionGo = engine::Vec3(0.f);
+    noise::Reset();
 
     chapter1granny1granny::Action = 0;
     chapter1grandpa1grandpa::Action = 0;
