@@ -63,6 +63,13 @@ int FocusNavigator::InReadingOrder(std::span<const FocusTarget> targets, int fro
     return order[static_cast<size_t>(((at + step) % n + n) % n)];
 }
 
+int FocusNavigator::First(std::span<const FocusTarget> targets) {
+    const int first = InReadingOrder(targets, -1, 1);
+    for (int i = first, n = 0; i >= 0 && n < static_cast<int>(targets.size()); i = InReadingOrder(targets, i, 1), ++n)
+        if (!targets[static_cast<size_t>(i)].isBack) return i;
+    return first;
+}
+
 int FocusNavigator::FocusedIndex(std::span<const FocusTarget> targets) const {
     const Button* focused = focused_.Get();
     if (!focused) return -1;
@@ -79,7 +86,7 @@ void FocusNavigator::Move(std::span<const FocusTarget> targets, int index) {
 
 Button* FocusNavigator::Step(std::span<const FocusTarget> targets, const NavInput& input) {
     // A panel opened over the focus, or the focus's screen went: carry on in front.
-    if (FocusedIndex(targets) < 0 && hadFocus_ && !targets.empty()) Move(targets, InReadingOrder(targets, -1, 1));
+    if (FocusedIndex(targets) < 0 && hadFocus_ && !targets.empty()) Move(targets, First(targets));
 
     if (input.hover)
         for (size_t i = 0; i < targets.size(); ++i)
@@ -101,14 +108,14 @@ Button* FocusNavigator::Step(std::span<const FocusTarget> targets, const NavInpu
     heldBefore_ = input.held;
     if (go) {
         const int at = FocusedIndex(targets);
-        Move(targets, at < 0 ? InReadingOrder(targets, -1, 1) : Neighbour(targets, at, *input.held));
+        Move(targets, at < 0 ? First(targets) : Neighbour(targets, at, *input.held));
     }
 
     if (!input.submit) return nullptr;
     const int at = FocusedIndex(targets);
     if (at >= 0) return focused_.Get();
     // Nothing focused yet: the first press only shows where the focus is.
-    Move(targets, InReadingOrder(targets, -1, 1));
+    Move(targets, First(targets));
     return nullptr;
 }
 

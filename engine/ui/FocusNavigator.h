@@ -17,7 +17,8 @@ namespace engine {
 
 struct FocusTarget {
     Ref<Button> button;
-    UiRect rect;  // screen pixels, from the bottom-left
+    UiRect rect;          // screen pixels, from the bottom-left
+    bool isBack = false;  // what Escape presses: never where the focus lands by itself
 };
 
 enum class NavDirection { Up, Down, Left, Right };
@@ -41,6 +42,9 @@ public:
     static int Neighbour(std::span<const FocusTarget> targets, int from, NavDirection direction);
     // The target `step` places on in reading order (top row first, left to right), wrapping.
     static int InReadingOrder(std::span<const FocusTarget> targets, int from, int step);
+    // Where the focus starts on a screen: the first target in reading order that
+    // is not the back button (a Back in the corner would otherwise come first).
+    static int First(std::span<const FocusTarget> targets);
 
     // Applies a frame of input; returns the button to press, if any. A focus
     // that is no longer among the targets (its panel closed or was covered)

@@ -226,6 +226,8 @@ void UiSystem::GatherTargets() {
         const Hit* front = rect ? HitAt(rect->center()) : nullptr;
         if (front && front->button.Get() == b) targets_.push_back({h.button, *rect});
     }
+    if (const UiBack* back = ActiveBack())
+        for (FocusTarget& t : targets_) t.isBack = t.button.Get() == back->Target();
 }
 
 UiBack* UiSystem::ActiveBack() const {
