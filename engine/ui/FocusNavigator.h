@@ -54,7 +54,10 @@ public:
     Button* focused() const { return focused_.Get(); }
     // The focused target's index, or -1.
     int FocusedIndex(std::span<const FocusTarget> targets) const;
-    void Focus(Button* button) { focused_ = button; }
+    void Focus(Button* button) {
+        focused_ = button;
+        hadFocus_ = button != nullptr;
+    }
     void Clear() { focused_ = nullptr; hadFocus_ = false; }
 
 private:
