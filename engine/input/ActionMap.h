@@ -11,7 +11,8 @@
 //   "Shoot"      R     RightShoulder
 //   "Drink"      Q     LeftShoulder
 //
-// Escape is deliberately unbound: the look script uses it to free the cursor.
+// Escape is deliberately unbound: it is Back on every screen (the UI system's
+// back bindings), which in a chapter opens the pause panel.
 #include "engine/input/InputCodes.h"
 
 #include <string>
