@@ -80,6 +80,7 @@ int Desktop::Run() {
     const bool timed = !options_.screenshot.empty();
     GamepadSubsystem gamepads;
     engine::WindowOptions wo;
+    wo.title = "Old House";
     wo.fullscreen = options_.fullscreen;
     // A screenshot run takes fixed frames as fast as it can; vertical sync would only slow it.
     wo.vsync = !timed && engine::Application::vSyncCount > 0;

@@ -19,6 +19,9 @@ struct Time {
     double fixedTime = 0.0;         // scaled time simulated by fixed steps
     uint64_t frameCount = 0;
     bool inFixedStep = false;
+    // The window lost focus: game time stands still, whatever the time scale,
+    // and takes up again with the same scale when focus returns.
+    bool inBackground = false;
 };
 
 }  // namespace engine

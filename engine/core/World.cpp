@@ -87,7 +87,7 @@ void World::RemoveSystem(EngineSystem* system) {
 
 void World::Frame(float deltaTime) {
     time_.unscaledDeltaTime = std::clamp(deltaTime, 0.f, Time::kMaximumDeltaTime);
-    time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;
+    time_.deltaTime = time_.inBackground ? 0.f : time_.unscaledDeltaTime * time_.timeScale;
     time_.time += time_.deltaTime;
     time_.unscaledTime += time_.unscaledDeltaTime;
     ++time_.frameCount;

@@ -12,7 +12,8 @@
 //   "Drink"      Q     LeftShoulder
 //   "Throw"      F     DpadUp
 //
-// Escape is deliberately unbound: the look script uses it to free the cursor.
+// Escape is deliberately unbound: it is Back on every screen (the UI system's
+// back bindings), which in a chapter opens the pause panel.
 #include "engine/input/InputCodes.h"
 
 #include <string>

@@ -202,6 +202,8 @@ void Input::ApplyFocus(bool focused) {
     focused_ = focused;
     // Releases while unfocused never arrive, so nothing may stay held across the switch.
     if (!focused) ReleaseAll();
+    // From the next frame on; an open ad card or panel keeps its own time scale of 0.
+    world_.time().inBackground = !focused;
     world_.OnApplicationPause(!focused);
 }
 

@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiBack.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +82,7 @@ void UiSystem::EnsureLaidOut() {
 void UiSystem::Layout(const Vec2& screen) {
     quads_.clear();
     hits_.clear();
+    backs_.clear();
     roots_.clear();
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
     for (const Ref<Canvas>& ref : canvases_) {
@@ -96,20 +99,23 @@ void UiSystem::Layout(const Vec2& screen) {
                                                   : a->creationSerial() < b->creationSerial();
     });
     mirrored_ = rightToLeft && rightToLeft();
-    for (Canvas* c : roots_) {
+    for (size_t i = 0; i < roots_.size(); ++i) {
+        Canvas* c = roots_[i];
         Frame root;
         root.mirrored = mirrored_ && c->mirrorRightToLeft;
         c->scaleFactor_ = c->ScaleFor(screen);
         c->size_ = screen / c->scaleFactor_;
         root.scale = Vec2(c->scaleFactor_);
         root.local = {Vec2(0.f), c->size_};
-        Visit(c->gameObject(), root, c->sortingOrder, true);
+        Visit(c->gameObject(), root, c->sortingOrder, static_cast<int>(i), true);
     }
+    GatherTargets();
+    AppendFocusRing();
     laidOutFrame_ = world_.time().frameCount;
     stale_ = false;
 }
 
-void UiSystem::Visit(GameObject& go, const Frame& parent, int order, bool isRoot) {
+void UiSystem::Visit(GameObject& go, const Frame& parent, int order, int canvas, bool isRoot) {
     if (!go.activeSelf() || go.IsDestroying()) return;
     RectTransform* rt = nullptr;
     CanvasGroup* group = nullptr;
@@ -119,6 +125,8 @@ void UiSystem::Visit(GameObject& go, const Frame& parent, int order, bool isRoot
         if (&t == &RectTransform::StaticType()) rt = static_cast<RectTransform*>(c.get());
         else if (&t == &CanvasGroup::StaticType()) group = static_cast<CanvasGroup*>(c.get());
         else if (&t == &Button::StaticType()) button = static_cast<Button*>(c.get());
+        else if (&t == &UiBack::StaticType() && c->enabled())
+            backs_.push_back({Ref<UiBack>(static_cast<UiBack*>(c.get())), canvas});
     }
 
     Frame f = parent;
@@ -162,9 +170,9 @@ void UiSystem::Visit(GameObject& go, const Frame& parent, int order, bool isRoot
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !g->enabled()) continue;
         g->AppendQuads(context);
-        if (g->raycastTarget && f.blocks) hits_.push_back({screenRect, ObjectRef(&go), Ref<Button>(clickable)});
+        if (g->raycastTarget && f.blocks) hits_.push_back({screenRect, ObjectRef(&go), Ref<Button>(clickable), canvas});
     }
-    for (Transform* child : go.transform().children()) Visit(child->gameObject(), f, order, false);
+    for (Transform* child : go.transform().children()) Visit(child->gameObject(), f, order, canvas, false);
 }
 
 const UiSystem::Hit* UiSystem::HitAt(const Vec2& screen) const {
@@ -192,7 +200,7 @@ bool UiSystem::HandlePointer(World&, const PointerEvent& event) {
     if (event.pointerId < 0) return false;
     const auto id = static_cast<size_t>(event.pointerId);
     if (presses_.size() <= id) presses_.resize(id + 1);
-    Press& press = presses_[id];
+    PointerPress& press = presses_[id];
     const Hit* hit = HitAt(event.screen);
 
     if (event.kind == PointerEvent::Kind::Press) {
@@ -207,14 +215,110 @@ bool UiSystem::HandlePointer(World&, const PointerEvent& event) {
     if (!press.taken) return false;
     Button* pressed = press.button.Get();
     press = {};
-    if (pressed && hit && hit->button.Get() == pressed && pressed->enabled() && pressed->interactable &&
-        pressed->gameObject().activeInHierarchy()) {
-        lastClicked_ = pressed;
-        ++clicks_;
-        pressed->Click();
-        stale_ = true;  // the click may have opened or closed UI
-    }
+    if (pressed && hit && hit->button.Get() == pressed) Press(*pressed);
     return true;
+}
+
+bool UiSystem::Press(Button& button) {
+    if (!button.enabled() || !button.interactable || !button.gameObject().activeInHierarchy()) return false;
+    lastClicked_ = &button;
+    ++clicks_;
+    button.Click();
+    stale_ = true;  // the click may have opened or closed UI
+    return true;
+}
+
+// ---------------------------------------------------------------- keyboard and gamepad
+
+// The front-most canvas that takes the pointer: the one whose graphic is hit last.
+int UiSystem::ActiveCanvas() const { return hits_.empty() ? -1 : hits_.back().canvas; }
+
+// A button counts when a press on the middle of its rectangle would reach it,
+// so buttons under a panel's shade are out of reach, as they are for the mouse.
+void UiSystem::GatherTargets() {
+    targets_.clear();
+    const int active = ActiveCanvas();
+    for (const Hit& h : hits_) {
+        Button* b = h.button.Get();
+        if (!b || h.canvas != active) continue;
+        const bool known = std::any_of(targets_.begin(), targets_.end(),
+                                       [b](const FocusTarget& t) { return t.button.Get() == b; });
+        if (known) continue;
+        const UiRect* rect = ButtonRect(*b);
+        const Hit* front = rect ? HitAt(rect->center()) : nullptr;
+        if (front && front->button.Get() == b) targets_.push_back({h.button, *rect});
+    }
+    if (const UiBack* back = ActiveBack())
+        for (FocusTarget& t : targets_) t.isBack = t.button.Get() == back->Target();
+}
+
+UiBack* UiSystem::ActiveBack() const {
+    const int active = ActiveCanvas();
+    for (auto it = backs_.rbegin(); it != backs_.rend(); ++it)
+        if (it->canvas == active && it->back) return it->back.Get();
+    return nullptr;
+}
+
+void UiSystem::AppendFocusRing() {
+    const int at = navigator_.FocusedIndex(targets_);
+    if (at < 0) return;
+    const UiRect& r = targets_[static_cast<size_t>(at)].rect;
+    const int order = roots_[static_cast<size_t>(hits_.back().canvas)]->sortingOrder;
+    constexpr float kWidth = 3.f, kGap = 3.f;
+    const Color ring(1.f, 0.82f, 0.35f, 1.f);
+    const Vec2 lo = r.min - Vec2(kGap), hi = r.max + Vec2(kGap);
+    const UiRect sides[] = {
+        {{lo.x - kWidth, lo.y - kWidth}, {hi.x + kWidth, lo.y}},  // bottom
+        {{lo.x - kWidth, hi.y}, {hi.x + kWidth, hi.y + kWidth}},  // top
+        {{lo.x - kWidth, lo.y}, {lo.x, hi.y}},                    // left
+        {{hi.x, lo.y}, {hi.x + kWidth, hi.y}},                    // right
+    };
+    for (const UiRect& side : sides) {
+        Quad2D q;
+        q.min = side.min;
+        q.max = side.max;
+        q.color = ring;
+        q.order = order;
+        quads_.push_back(q);
+    }
+}
+
+NavInput UiSystem::ReadNavigation(const Input& input) {
+    NavInput nav;
+    nav.deltaTime = world_.time().unscaledDeltaTime;
+    using B = GamepadButton;
+    const Vec2 stick = input.leftStick();
+    constexpr float kStickPush = 0.5f;
+    if (input.GetKey(Key::Up) || input.GetGamepadButton(B::DpadUp) || stick.y > kStickPush) nav.held = NavDirection::Up;
+    else if (input.GetKey(Key::Down) || input.GetGamepadButton(B::DpadDown) || stick.y < -kStickPush) nav.held = NavDirection::Down;
+    else if (input.GetKey(Key::Left) || input.GetGamepadButton(B::DpadLeft) || stick.x < -kStickPush) nav.held = NavDirection::Left;
+    else if (input.GetKey(Key::Right) || input.GetGamepadButton(B::DpadRight) || stick.x > kStickPush) nav.held = NavDirection::Right;
+    if (input.GetKeyDown(Key::Tab)) nav.tab = input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift) ? -1 : 1;
+    nav.submit = input.GetKeyDown(Key::Return) || input.GetGamepadButtonDown(B::A);
+    const Vec2 mouse = input.mousePosition();
+    if (lastMouse_ != Vec2(-1.f) && mouse != lastMouse_) nav.hover = mouse;
+    lastMouse_ = mouse;
+    return nav;
+}
+
+void UiSystem::DispatchPointer(World& world) {
+    const Input* input = world.system<Input>();
+    if (!input) return;
+    EnsureLaidOut();
+    const bool captured = input->cursorLocked();
+    const bool back = input->GetKeyDown(Key::Escape) || (!captured && input->GetGamepadButtonDown(GamepadButton::B));
+    if (back) {
+        if (UiBack* binding = ActiveBack())
+            if (Button* target = binding->Target()) Press(*target);
+        return;
+    }
+    if (captured) {
+        lastMouse_ = Vec2(-1.f);  // the pointer does not hover while it looks around
+        return;
+    }
+    const Button* before = navigator_.focused();
+    if (Button* pressed = navigator_.Step(targets_, ReadNavigation(*input))) Press(*pressed);
+    if (navigator_.focused() != before) stale_ = true;  // the ring follows at the next layout
 }
 
 }  // namespace engine

@@ -8,22 +8,33 @@
 // current rectangles and texts), in CollectQuads when a window draws, and again
 // before presses are hit-tested; the screen size comes from the pointer
 // router's screenSize, which the window keeps up to date.
+//
+// It also runs the menus for keyboard and gamepad (FocusNavigator): the
+// buttons a player can reach on the front-most canvas that takes the pointer
+// are the focus targets, a ring shows the focused one, Enter or A presses it,
+// and Escape (B too while the cursor is free) presses that canvas's back
+// binding (UiBack). While the cursor is captured for looking, only Escape
+// counts: the other keys and the pad belong to the game then.
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Pointer.h"
 #include "engine/core/Quad2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteCache.h"
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace engine {
 
 class Canvas;
 class GameObject;
+class Input;
+class UiBack;
 
 class UiSystem final : public EngineSystem, public QuadSource, public PointerHandler {
 public:
@@ -34,6 +45,8 @@ public:
     void CollectQuads(const Vec2& screenSize, std::vector<Quad2D>& out) override;
     bool HandlePointer(World& world, const PointerEvent& event) override;
     void OnObjectDestroyed(World& world, GameObject& object) override;
+    // After the pointer router: menu keys act on what the clicks left.
+    void DispatchPointer(World& world) override;
 
     // Lays out all canvases for this screen size now.
     void Layout(const Vec2& screenSize);
@@ -53,6 +66,14 @@ public:
     Button* lastClicked() const { return lastClicked_.Get(); }
     uint64_t clickCount() const { return clicks_; }
 
+    // Presses a button as a click does (false when it cannot be pressed now).
+    bool Press(Button& button);
+    // The buttons a player can reach on the front-most canvas, as last laid out.
+    std::span<const FocusTarget> focusTargets() const { return targets_; }
+    // The back binding Escape would press now, or null.
+    UiBack* ActiveBack() const;
+    FocusNavigator& navigator() { return navigator_; }
+
     // Canvases announce themselves when they come alive.
     void Track(Canvas& canvas);
 
@@ -70,15 +91,24 @@ private:
         UiRect rect;
         ObjectRef object;
         Ref<Button> button;  // the nearest enabled, interactable button at or above it
+        int canvas = 0;      // index of its root canvas in roots_
     };
-    struct Press {
+    struct Back {
+        Ref<UiBack> back;
+        int canvas = 0;
+    };
+    struct PointerPress {
         bool taken = false;
         Ref<Button> button;
     };
     void EnsureRegistered();
     void EnsureLaidOut();
-    void Visit(GameObject& object, const Frame& parent, int order, bool isRoot);
+    void Visit(GameObject& object, const Frame& parent, int order, int canvas, bool isRoot);
     const Hit* HitAt(const Vec2& screen) const;
+    int ActiveCanvas() const;
+    void GatherTargets();
+    void AppendFocusRing();
+    NavInput ReadNavigation(const Input& input);
 
     World& world_;
     PointerRouter* router_ = nullptr;
@@ -87,7 +117,11 @@ private:
     std::vector<Canvas*> roots_;
     std::vector<Quad2D> quads_;
     std::vector<Hit> hits_;  // in draw order: the last one is in front
-    std::vector<Press> presses_;  // by pointer id
+    std::vector<PointerPress> presses_;  // by pointer id
+    std::vector<Back> backs_;     // in draw order
+    std::vector<FocusTarget> targets_;
+    FocusNavigator navigator_;
+    Vec2 lastMouse_{-1.f};
     ObjectRef selected_;
     Ref<Button> lastClicked_;
     uint64_t clicks_ = 0;

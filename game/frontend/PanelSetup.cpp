@@ -3,6 +3,7 @@
 #include "engine/core/Operations.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/frontend/PanelLookup.h"
 #include "game/frontend/SceneFlow.h"
@@ -60,6 +61,8 @@ bool IsMainMenu(const std::string& scene) { return scene == "main" || scene == "
 
 // Paused from the moment it exists, so nothing moves in the frame it opens.
 void PanelSetup::Awake() {
+    savedTimeScale = world().time().timeScale;
+    if (const auto* input = world().system<engine::Input>()) cursorWasLocked = input->cursorLocked();
     world().time().timeScale = 0.f;
     sceneName = world().activeSceneName();
 }
@@ -76,8 +79,10 @@ void PanelSetup::Start() {
 void PanelSetup::LateUpdate() { panel::FreeCursor(world()); }
 
 // However the panel goes (closed, or with its scene), the game must not stay
-// frozen: the time scale outlives scenes.
-void PanelSetup::OnDestroy() { world().time().timeScale = 1.f; }
+// frozen by it: the time scale outlives scenes. A pause behind it keeps its own.
+void PanelSetup::OnDestroy() {
+    if (world().time().timeScale == 0.f) world().time().timeScale = savedTimeScale;
+}
 
 void PanelSetup::ShowValue() { panel::SetLabel(SensText.Get(), sensitivity::Text(VariblesGlobal::Sensitivity)); }
 
@@ -91,9 +96,11 @@ void PanelSetup::SensMinus() {
     ShowValue();
 }
 
+// The cursor goes back to what it was: captured in a chapter being played,
+// free on the main menu (captured there, no menu button would answer again).
 void PanelSetup::Resume() {
-    world().time().timeScale = 1.f;
-    if (VariblesGlobal::_Device != "mobile") panel::CaptureCursor(world());
+    world().time().timeScale = savedTimeScale;
+    if (VariblesGlobal::_Device != "mobile" && cursorWasLocked) panel::CaptureCursor(world());
 }
 
 void PanelSetup::CloseSetup() {
@@ -110,10 +117,13 @@ void PanelSetup::ButtonMainMenu() {
         CloseSetup();
         return;
     }
+    savedTimeScale = 1.f;
+    cursorWasLocked = false;  // the menu is played with a free cursor
     world().time().timeScale = 1.f;
     flow::ShowPanelLoad(*this, PopupParent::CanvasByName);
     flow::LoadSceneAfter(*this, "main", 0.f);
     CloseSetup();
+    panel::FreeCursor(world());
 }
 
 void PanelSetup::Lookups(engine::LookupBinder& l) const {

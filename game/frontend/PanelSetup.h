@@ -34,6 +34,10 @@ public:
     engine::ObjectRef SensText;   // "TextSensitivity": the current value
     engine::ObjectRef SensTitle;  // "TextTitleSens"
     std::string sceneName;        // the scene the panel was opened in
+    // What the panel found and gives back: a menu keeps its free cursor, a
+    // pause panel behind it its stopped world.
+    float savedTimeScale = 1.f;
+    bool cursorWasLocked = false;
 
     void Awake() override;
     void Start() override;

@@ -9,6 +9,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/frontend/ChoiceScreens.h"
+#include "game/frontend/PanelLookup.h"
 #include "game/frontend/SceneFlow.h"
 #include "game/text/VariblesGlobalText.h"
 
@@ -46,6 +47,8 @@ void StartUiMain::Fields(engine::FieldBinder& f) {
 void StartUiMain::Awake() { FillTextTables(); }
 
 void StartUiMain::Start() {
+    // The menu is played with the pointer, whatever the scene before left.
+    panel::FreeCursor(world());
     VariblesGlobal::GameContinue = false;
     SetLabel(_TextVersion, engine::Application::version() ? engine::Application::version() : "");
     SetActive(_PanelLaguage, false);

@@ -56,10 +56,9 @@ void MouseLook::SetCursorLock(bool value, engine::Input* input) {
 
 void MouseLook::UpdateCursorLock(engine::Input& input) {
     if (!lockCursor) return;
-    if (input.GetKeyUp(engine::Key::Escape))
-        m_cursorIsLocked = false;
-    else if (input.GetMouseButtonUp(0))
-        m_cursorIsLocked = true;
+    // Escape belongs to the pause panel, which frees the cursor while it is
+    // open; freed here as well, the cursor would stay free after Resume.
+    if (input.GetMouseButtonUp(0)) m_cursorIsLocked = true;
     input.SetCursorLocked(m_cursorIsLocked);
     input.SetCursorVisible(!m_cursorIsLocked);
 }

@@ -145,7 +145,7 @@ TEST_F(SettingsPanel, MainMenuFromAChapterResumesAndLoadsTheMenu) {
     EXPECT_EQ(h_->CreatedCount("UI/PanelLoad"), 1u);
     EXPECT_EQ(scene(), "main");
     EXPECT_NE(h_->Find("MenuStandIn"), nullptr);
-    EXPECT_TRUE(input().cursorLocked());
+    EXPECT_FALSE(input().cursorLocked()) << "the menu is played with the pointer";
 }
 
 TEST_F(SettingsPanel, MainMenuInTheMenuOnlyCloses) {
@@ -155,6 +155,26 @@ TEST_F(SettingsPanel, MainMenuInTheMenuOnlyCloses) {
     EXPECT_EQ(timeScale(), 1.f);
     EXPECT_EQ(h_->CreatedCount("UI/PanelLoad"), 0u);
     EXPECT_EQ(h_->Find("MenuStandIn"), nullptr) << "the menu was not loaded again";
+}
+
+// On the main menu the cursor was free when the panel opened; captured on
+// closing, no menu button would answer the mouse again.
+TEST_F(SettingsPanel, ClosingOnTheMenuLeavesTheCursorFree) {
+    VariblesGlobal::_Device = "desktop";
+    Load(R"({"template": "UI/HUD"})", "main");
+    input().SetCursorLocked(false);
+    h_->Find("IcoSetup")->GetComponent<IcoSetup>()->ShowSetup();
+    h_->Step(2);
+    for (const char* close : {"ButtonClose", "ButtonMainMenu"}) {
+        if (!panel()) {
+            h_->Find("IcoSetup")->GetComponent<IcoSetup>()->ShowSetup();
+            h_->Step(2);
+        }
+        Click(close);
+        EXPECT_EQ(panel(), nullptr) << close;
+        EXPECT_FALSE(input().cursorLocked()) << close;
+        EXPECT_TRUE(input().cursorVisible()) << close;
+    }
 }
 
 TEST_F(SettingsPanel, GoingWithItsSceneLeavesTheGameRunning) {
