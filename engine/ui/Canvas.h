@@ -21,10 +21,15 @@ public:
     Vec2 referenceResolution{1280.f, 720.f};
     float matchWidthOrHeight = 0.5f;
     float constantScale = 1.f;  // ConstantPixelSize only
+    // A band along the bottom or top edge, in this canvas's units, that this
+    // canvas keeps for itself while it shows (a banner): every canvas drawn
+    // below it lays itself out in the rest of the screen.
+    float reserveBottom = 0.f;
+    float reserveTop = 0.f;
     void Fields(FieldBinder& f) override {
         f("sortingOrder", sortingOrder)("renderMode", renderMode)("scaleMode", scaleMode)(
             "referenceResolution", referenceResolution)("matchWidthOrHeight", matchWidthOrHeight)(
-            "scaleFactor", constantScale);
+            "scaleFactor", constantScale)("reserveBottom", reserveBottom)("reserveTop", reserveTop);
     }
     std::optional<std::string> Validate() const override;
 

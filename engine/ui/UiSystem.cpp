@@ -79,9 +79,19 @@ void UiSystem::Layout(const Vec2& screen) {
                                                   : a->creationSerial() < b->creationSerial();
     });
     for (Canvas* c : roots_) {
+        // Bands kept by canvases drawn above this one (a banner) are not its to use.
+        float bottom = 0.f, top = 0.f;
+        for (const Canvas* above : roots_) {
+            if (above->sortingOrder <= c->sortingOrder) continue;
+            const float scale = above->ScaleFor(screen);
+            bottom = std::max(bottom, above->reserveBottom * scale);
+            top = std::max(top, above->reserveTop * scale);
+        }
+        const Vec2 area(screen.x, std::max(1.f, screen.y - bottom - top));
         Frame root;
-        c->scaleFactor_ = c->ScaleFor(screen);
-        c->size_ = screen / c->scaleFactor_;
+        c->scaleFactor_ = c->ScaleFor(area);
+        c->size_ = area / c->scaleFactor_;
+        root.offset = Vec2(0.f, bottom);
         root.scale = Vec2(c->scaleFactor_);
         root.local = {Vec2(0.f), c->size_};
         Visit(c->gameObject(), root, c->sortingOrder, true);

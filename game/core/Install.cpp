@@ -4,6 +4,7 @@
 #include "engine/data/Records.h"
 #include "engine/input/Input.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/frontend/PlayerSettings.h"
 
 namespace game {
 
@@ -16,6 +17,9 @@ void Install(engine::World& world) {
     // when it lifts. The movement script reads and clears Moved itself.
     if (auto* input = world.system<engine::Input>())
         input->onLookStickMoved = [](bool moved) { VariblesGlobal::Moved = moved; };
+
+    // The player's desktop settings: volumes, brightness, keys, captions.
+    playersettings::ApplyToWorld(world);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/enemies/HumanMa.h"
 #include "game/enemies/HumanMaNightmare.h"
 #include "game/frontend/ChapterPlaceholder.h"
+#include "game/frontend/PlayerSettings.h"
 #include "game/player/badend/BadEndCast.h"
 #include "game/player/death/CameraDead.h"
 #include "game/text/VariblesGlobalText.h"
@@ -39,6 +40,7 @@ void ResetProcessState() {
     SetupGame::_LinkPolicy = std::string(SetupGame::kDefaultLinkPolicy);
 
     ConsertController::ResetStatics();
+    playersettings::Reset();
     ADSadmob::InitAdmob = false;
     ADSTarnwick::_StateInternet = true;
     ADSTarnwick::_LoadingDestroy = false;

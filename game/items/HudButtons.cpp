@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/player/ActionKeys.h"
 
 #include <string>
 
@@ -29,10 +30,10 @@ OLDHOUSE_OPERATION(IcoDown, HumanUp)
 namespace {
 
 // The desktop stands in for a button with a key; on the phone only the button counts.
-bool HotKeyDown(const engine::Behaviour& button, engine::Key key) {
+bool HotKeyDown(const engine::Behaviour& button, std::string_view action) {
     if (VariblesGlobal::_Device == "mobile") return false;
     const auto* input = button.world().system<engine::Input>();
-    return input && input->GetKeyDown(key);
+    return input && ActionKeyDown(*input, action);
 }
 
 void SetNumber(const engine::ObjectRef& object, int value) {
@@ -59,7 +60,7 @@ void RequestDrop() {
 void IcoDropDown::ClickIco() { RequestDrop(); }
 
 void IcoDropDown::Update() {
-    if (HotKeyDown(*this, engine::Key::G)) ClickIco();
+    if (HotKeyDown(*this, "Drop")) ClickIco();
 }
 
 // ---------------------------------------------------------------- death counter
@@ -95,7 +96,7 @@ void IcoSetup::ShowSetup() {
 }
 
 void IcoSetup::Update() {
-    if (HotKeyDown(*this, engine::Key::P)) ShowSetup();
+    if (HotKeyDown(*this, "Pause")) ShowSetup();
 }
 
 // ---------------------------------------------------------------- energy drink
@@ -110,7 +111,7 @@ void IcoBankaEnergy::Start() {
 }
 
 void IcoBankaEnergy::Update() {
-    if (HotKeyDown(*this, engine::Key::Q)) StartEnergy();
+    if (HotKeyDown(*this, "Drink")) StartEnergy();
 }
 
 void IcoBankaEnergy::ShowCans() { SetNumber(TextBankaEnergy, VariblesGlobal::BankaEnergy); }
@@ -143,7 +144,7 @@ void IcoDown::Start() {
 }
 
 void IcoDown::Update() {
-    if (!HotKeyDown(*this, engine::Key::C)) return;
+    if (!HotKeyDown(*this, "Crouch")) return;
     if (PositionUP)
         HumanDown();
     else
