@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/frontend/PanelLookup.h"
+#include "game/frontend/PlayerSettings.h"
 #include "game/frontend/SceneFlow.h"
 #include "game/text/VariblesGlobalText.h"
 
@@ -84,11 +85,20 @@ void PanelSetup::ShowValue() { panel::SetLabel(SensText.Get(), sensitivity::Text
 void PanelSetup::SensPlus() {
     VariblesGlobal::Sensitivity = sensitivity::Plus(VariblesGlobal::Sensitivity);
     ShowValue();
+    Remember();
 }
 
 void PanelSetup::SensMinus() {
     VariblesGlobal::Sensitivity = sensitivity::Minus(VariblesGlobal::Sensitivity);
     ShowValue();
+    Remember();
+}
+
+// A desktop player's sensitivity is kept with their other settings; the phone's lives for the run.
+void PanelSetup::Remember() {
+    if (VariblesGlobal::_Device == "mobile") return;
+    playersettings::Current().sensitivity = VariblesGlobal::Sensitivity;
+    playersettings::Changed(world());
 }
 
 void PanelSetup::Resume() {

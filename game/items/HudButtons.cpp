@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/frontend/PanelSetup.h"
 #include "game/player/ActionKeys.h"
 
 #include <string>
@@ -84,12 +85,12 @@ void IcoSkull::PlayerDead() {
 
 void IcoSetup::Lookups(engine::LookupBinder& l) const {
     // Without a canvas the panel still opens, at the top of the scene.
-    l.Template("UI/PanelSetup").Optional().Object("Canvas");
+    l.Template(PanelTemplate("mobile")).Template(PanelTemplate("desktop")).Optional().Object("Canvas");
 }
 
 void IcoSetup::ShowSetup() {
     if (mPanelSetup) return;
-    engine::GameObject* panel = Instantiate("UI/PanelSetup", Find("Canvas"));
+    engine::GameObject* panel = Instantiate(PanelTemplate(VariblesGlobal::_Device), Find("Canvas"));
     if (!panel) return;
     panel->SetName("PanelSetup");
     mPanelSetup = panel;
