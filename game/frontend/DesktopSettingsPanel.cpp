@@ -187,7 +187,7 @@ void DesktopSettingsPanel::KeyPressed(engine::Key key) {
             SetStatus("");
             break;
         case engine::ActionMap::Rebound::Conflict:
-            SetStatus(std::string(engine::KeyName(key)) + " is already \"" + settingsrows::ActionLabel(other) + "\"");
+            SetStatus(std::string(engine::KeyName(key)) + " is already used for \"" + settingsrows::ActionLabel(other) + "\"");
             break;
         case engine::ActionMap::Rebound::Reserved:
             SetStatus(std::string(engine::KeyName(key)) + " cannot be bound");
