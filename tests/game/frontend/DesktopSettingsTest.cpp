@@ -8,9 +8,11 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/UiActions.h"
+#include "engine/app/Application.h"
 #include "game/frontend/Captions.h"
 #include "game/frontend/DesktopSettings.h"
 #include "game/frontend/DesktopSettingsPanel.h"
+#include "game/frontend/FpsReadout.h"
 #include "game/frontend/PlayerSettings.h"
 #include "game/frontend/SettingsRows.h"
 #include "game/items/HudButtons.h"
@@ -112,6 +114,84 @@ TEST(SettingsFile, SwappedKeysAreNoClash) {
     EXPECT_EQ(actions.KeyOf("Forward"), engine::Key::S);
     EXPECT_EQ(actions.KeyOf("Back"), engine::Key::W);
 }
+
+// What a start finds in the file reaches the process and every world set up after.
+TEST(SavedSettings, ReachTheProcessAndEachWorldAtItsSetUp) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(settingsfile::Save(Changed(), dir.path() / "settings"));
+    playersettings::Open(dir.path() / "settings");
+    EXPECT_FALSE(playersettings::FirstStart());
+    EXPECT_FLOAT_EQ(VariblesGlobal::Sensitivity, 1.35f);
+    EXPECT_EQ(engine::Application::vSyncCount, 0);
+    EXPECT_EQ(engine::Application::targetFrameRate, 144);
+    EXPECT_TRUE(engine::Application::fullscreen);
+
+    gametest::GameHarness h;
+    engine::World& world = h.world();
+    EXPECT_FLOAT_EQ(world.system<engine::Mixer>()->masterVolume, 0.4f);
+    EXPECT_FLOAT_EQ(world.system<engine::Mixer>()->musicVolume, 0.f);
+    EXPECT_FLOAT_EQ(world.system<engine::RenderSettings>()->brightness, 1.4f);
+    EXPECT_EQ(world.system<engine::Input>()->actions().KeyOf("Forward"), engine::Key::Up);
+    EXPECT_NE(world.FindObjectOfType<fpsreadout::FpsCounter>(), nullptr) << "the frame-rate readout is on";
+    EXPECT_NE(world.FindObjectOfType<captions::CaptionLines>(), nullptr) << "captions are on";
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects": []})")));
+    EXPECT_FLOAT_EQ(world.system<engine::RenderSettings>()->brightness, 1.4f) << "a scene load keeps the player's brightness";
+
+    playersettings::Reset();
+    EXPECT_EQ(engine::Application::vSyncCount, 1);
+    EXPECT_FALSE(engine::Application::fullscreen);
+}
+
+TEST(SavedSettings, AMissingFileIsAFirstStartAndNothingIsWrittenUntilAnswered) {
+    testsupport::TempDir dir;
+    playersettings::Open(dir.path() / "settings");
+    EXPECT_TRUE(playersettings::FirstStart());
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings"));
+    playersettings::MarkCalibrated();
+    EXPECT_FALSE(playersettings::FirstStart());
+    EXPECT_EQ(ReadAll(dir.path() / "settings"), settingsfile::Encode(DesktopSettings{}));
+}
+
+// ---------------------------------------------------------------- the brightness screen
+
+struct BrightnessCase {
+    const char* name;
+    const char* device;
+    bool fileBefore;
+    bool shown;
+};
+
+class BrightnessScreen : public ::testing::TestWithParam<BrightnessCase> {};
+
+TEST_P(BrightnessScreen, ShowsOnADesktopsFirstStartOnly) {
+    const BrightnessCase& c = GetParam();
+    testsupport::TempDir dir;
+    if (c.fileBefore) ASSERT_TRUE(settingsfile::Save(DesktopSettings{}, dir.path() / "settings"));
+    playersettings::Open(dir.path() / "settings");
+    VariblesGlobal::_Device = c.device;
+    gametest::GameHarness h;
+    ASSERT_TRUE(Loaded(h.LoadScene("Main")));
+    h.Step(2);
+    EXPECT_EQ(h.FindAny("PanelBrightness") != nullptr, c.shown);
+    if (!c.shown) return;
+    const std::string root = h.FindAny("PanelBrightness")->Path();
+    ASSERT_TRUE(engine::ClickButton(h.world(), root + "/ButtonBrightnessPlus"));
+    EXPECT_EQ(engine::TextOf(h.world(), root + "/TextBrightnessValue"), "1.1");
+    EXPECT_FLOAT_EQ(h.world().system<engine::RenderSettings>()->brightness, 1.1f) << "the world shows it at once";
+    ASSERT_TRUE(engine::ClickButton(h.world(), root + "/ButtonBrightnessContinue"));
+    h.Step();
+    EXPECT_EQ(h.FindAny("PanelBrightness"), nullptr);
+    EXPECT_FLOAT_EQ(settingsfile::Load(dir.path() / "settings").settings.brightness, 1.1f);
+    ASSERT_TRUE(Loaded(h.LoadScene("Main")));
+    h.Step(2);
+    EXPECT_EQ(h.FindAny("PanelBrightness"), nullptr) << "asked once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrightnessScreen,
+                         ::testing::Values(BrightnessCase{"FirstStart", "desktop", false, true},
+                                           BrightnessCase{"LaterStart", "desktop", true, false},
+                                           BrightnessCase{"Phone", "mobile", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- the panel
 
