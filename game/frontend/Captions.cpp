@@ -18,30 +18,29 @@ namespace {
 
 struct Rule {
     std::string_view prefix;  // of the sound path
-    const char* caption;
+    const char* key;          // the text's name for translation
+    const char* caption;      // English
     bool notFromPlayer = false;
 };
 
-// The texts are the English ones; their keys for translation are in the
-// settings notes ("caption.*").
 constexpr Rule kRules[] = {
-    {"E/Sounds/Steps/", "[Footsteps]", true},
-    {"soundHuman/SoundGrannyLaught", "[Grandmother laughs]"},
-    {"soundHuman/SoundGrandpaLaught", "[Grandfather laughs]"},
-    {"soundHuman/LaughSon", "[Someone laughs]"},
-    {"soundHuman/SoundSvist", "[Whistling]"},
-    {"soundHuman/SoundDogs", "[Dog barks]"},
-    {"sound/soundDogVoice", "[Dog barks]"},
-    {"sound/soundDogAttack", "[Dog snarls]"},
-    {"Sound/SoundHey", "\"Hey!\""},
-    {"Sound/voice-adultmale-paingrunts", "[Groan]"},
-    {"Sound/SoundDevilLaugh", "[Evil laughter]"},
-    {"Sound/doorOpen", "[Door opens]"},
-    {"Sound/doorClose", "[Door closes]"},
-    {"Sound/SoundDoor2", "[Door creaks]"},
-    {"sound/SoundDoorCrash", "[Door bursts open]"},
-    {"Sound/SoundAlarm", "[Alarm]"},
-    {"Sound/SoundSignalizaciya", "[Alarm]"},
+    {"E/Sounds/Steps/", "caption.footsteps", "[Footsteps]", true},
+    {"soundHuman/SoundGrannyLaught", "caption.grandmotherLaughs", "[Grandmother laughs]"},
+    {"soundHuman/SoundGrandpaLaught", "caption.grandfatherLaughs", "[Grandfather laughs]"},
+    {"soundHuman/LaughSon", "caption.someoneLaughs", "[Someone laughs]"},
+    {"soundHuman/SoundSvist", "caption.whistling", "[Whistling]"},
+    {"soundHuman/SoundDogs", "caption.dogBarks", "[Dog barks]"},
+    {"sound/soundDogVoice", "caption.dogBarks", "[Dog barks]"},
+    {"sound/soundDogAttack", "caption.dogSnarls", "[Dog snarls]"},
+    {"Sound/SoundHey", "caption.hey", "\"Hey!\""},
+    {"Sound/voice-adultmale-paingrunts", "caption.groan", "[Groan]"},
+    {"Sound/SoundDevilLaugh", "caption.evilLaughter", "[Evil laughter]"},
+    {"Sound/doorOpen", "caption.doorOpens", "[Door opens]"},
+    {"Sound/doorClose", "caption.doorCloses", "[Door closes]"},
+    {"Sound/SoundDoor2", "caption.doorCreaks", "[Door creaks]"},
+    {"sound/SoundDoorCrash", "caption.doorBursts", "[Door bursts open]"},
+    {"Sound/SoundAlarm", "caption.alarm", "[Alarm]"},
+    {"Sound/SoundSignalizaciya", "caption.alarm", "[Alarm]"},
 };
 
 constexpr const char* kLayer = "Captions";
