@@ -1,7 +1,6 @@
 #include "engine/platform/ConsentForm.h"
 
 #include "engine/app/Preferences.h"
-
 #include "engine/platform/PlatformEvents.h"
 #include "engine/platform/Simulation.h"
 #include "engine/platform/StandIn.h"
@@ -25,6 +24,8 @@ Stored& State() {
 namespace {
 
 using platform::ConsentChoice;
+using platform::PlatformEvents;
+using platform::Simulation;
 
 // Only a given answer is kept: whether a form is needed is learnt afresh at
 // every update, as the real library does.
@@ -41,8 +42,6 @@ void Persist() {
     }
     s.disk->Save();  // a failure is warned about there; the answer still holds for this run
 }
-using platform::PlatformEvents;
-using platform::Simulation;
 
 bool Required(const ConsentRequestParameters& parameters) {
     if (parameters.debugSettings) {

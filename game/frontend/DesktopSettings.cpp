@@ -164,9 +164,12 @@ std::optional<DesktopSettings> Decode(std::string_view text, std::string* error)
         if (!field->read(value, s)) return fail(std::string(field->name) + " expected " + field->expected);
     }
     if (lineNumber == 0) return fail("expected the header '" + std::string(kHeader) + "'");
-    // Two actions on one key cannot both be meant.
+    // Two actions on one key cannot both be meant (no one line is to blame).
     engine::ActionMap check;
-    if (auto clash = BindKeys(s, check)) return fail(*clash);
+    if (auto clash = BindKeys(s, check)) {
+        if (error) *error = *clash;
+        return std::nullopt;
+    }
     return s;
 }
 
