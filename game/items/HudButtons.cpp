@@ -31,8 +31,10 @@ OLDHOUSE_OPERATION(IcoDown, HumanUp)
 namespace {
 
 // The desktop stands in for a button with a key; on the phone only the button counts.
+// A stopped game (the settings, an ad over it) takes no hot keys: a key pressed
+// for the settings' key rows must not crouch or drop behind them.
 bool HotKeyDown(const engine::Behaviour& button, std::string_view action) {
-    if (VariblesGlobal::_Device == "mobile") return false;
+    if (VariblesGlobal::_Device == "mobile" || button.world().time().timeScale == 0.f) return false;
     const auto* input = button.world().system<engine::Input>();
     return input && ActionKeyDown(*input, action);
 }
