@@ -81,7 +81,8 @@ int Desktop::Run() {
     GamepadSubsystem gamepads;
     engine::WindowOptions wo;
     wo.title = "Old House";
-    wo.fullscreen = options_.fullscreen;
+    wo.fullscreen = options_.fullscreen || engine::Application::fullscreen;
+    engine::Application::fullscreen = wo.fullscreen;
     // A screenshot run takes fixed frames as fast as it can; vertical sync would only slow it.
     wo.vsync = !timed && engine::Application::vSyncCount > 0;
     std::string error;
@@ -94,6 +95,7 @@ int Desktop::Run() {
     engine::SdlInputFeeder feeder(input);
     if (auto* mixer = world_.system<engine::Mixer>()) mixer->OpenDevice();  // it says itself when there is no sound
     int appliedVsync = engine::Application::vSyncCount;
+    bool appliedFullscreen = wo.fullscreen;
 
     const long frames = timed ? std::max(1L, std::lround(options_.after / kFixedFrame)) : -1;
     auto last = Clock::now();
@@ -107,7 +109,8 @@ int Desktop::Run() {
         bool quit = false;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit = true;
-            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window->ToggleFullscreen();
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+                engine::Application::fullscreen = !engine::Application::fullscreen;
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::Application::SetPaused(true);
             // A full-screen ad keeps the game paused until it is closed, focus or not.
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !engine::platform::AdCard::anyOpen())
@@ -116,6 +119,11 @@ int Desktop::Run() {
             if (hook_) hook_(e);
         }
         if (quit || engine::Application::quitRequested()) break;
+        // Asked once per change: a desktop that refuses is not asked every frame.
+        if (engine::Application::fullscreen != appliedFullscreen) {
+            appliedFullscreen = engine::Application::fullscreen;
+            window->SetFullscreen(appliedFullscreen);
+        }
         if (!timed && engine::Application::vSyncCount != appliedVsync) {
             appliedVsync = engine::Application::vSyncCount;
             if (!window->SetVsync(appliedVsync > 0)) engine::Log::Info("vertical sync cannot be changed here");

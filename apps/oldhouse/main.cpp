@@ -2,17 +2,20 @@
 // world at fixed 1/60 s frames for scripted and scenario runs.
 #include "Desktop.h"
 #include "engine/app/Application.h"
+#include "engine/app/Preferences.h"
 #include "engine/app/SystemLanguage.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/ScriptPlayer.h"
+#include "engine/platform/ConsentForm.h"
 #include "engine/platform/Simulation.h"
 #include "engine/testing/Harness.h"
 #include "game/ads/IcoPresent.h"
 #include "game/core/GameConfig.h"
 #include "game/core/Install.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/frontend/PlayerSettings.h"
 #include "game/text/LangFiles.h"
 
 #include <CLI/CLI.hpp>
@@ -42,12 +45,21 @@ struct Options {
     std::string script;
     std::string record;
     oldhouse::DesktopOptions desktop;
-    std::string vsync = "on";
+    std::string vsync;    // empty: the saved setting (on by default)
     std::string consent = "ask";
     std::string ads = "fill";
     std::string mode;     // empty: as a fresh start has it (ghost until the mode screen is passed)
     std::string network;  // empty: probe when playing, "online" for headless and screenshot runs
+    std::string profile;  // empty: "saved" when playing, "none" for headless and screenshot runs
 };
+
+// The player's own files in the preferences directory: the desktop settings and
+// the consent library's answer. Runs that must repeat leave them alone.
+void OpenPlayerProfile(const Options& o) {
+    const std::filesystem::path directory = engine::Preferences::DefaultDirectory();
+    engine::consent::ConsentInformation::KeepStateIn(directory / "consent");
+    if (o.device != "mobile") game::playersettings::Open(game::settingsfile::DefaultFile());
+}
 
 // There is no ad network or consent service on a desktop: the simulated ones
 // stand in for them, and these two switches say how they answer.
@@ -104,7 +116,7 @@ int main(int argc, char** argv) {
     app.add_option("--record", o.record, "Write what the player does as an input script that replays this run (same seed and start)");
     app.add_option("--content", o.content, "Content folder (default: the source tree's content/)");
     app.add_flag("--fullscreen", o.desktop.fullscreen, "Start fullscreen (F11 toggles)");
-    app.add_option("--vsync", o.vsync, "Vertical sync: on or off (default on)")->check(CLI::IsMember({"on", "off"}));
+    app.add_option("--vsync", o.vsync, "Vertical sync: on or off (default: the saved setting, on)")->check(CLI::IsMember({"on", "off"}));
     auto* shot = app.add_option("--screenshot", o.desktop.screenshot, "Run windowed at fixed 1/60 s frames, save the picture as PNG and exit");
     app.add_option("--after", o.desktop.after, "With --screenshot: seconds of game time before the picture (default 0: the first frame)")
         ->check(CLI::Range(0.0, 3600.0))->needs(shot);
@@ -118,6 +130,9 @@ int main(int argc, char** argv) {
     app.add_option("--network", o.network, "Whether the device is online: probe (ask the network), online or offline "
                                            "(default: probe when playing, online for headless and screenshot runs)")
         ->check(CLI::IsMember({"probe", "online", "offline"}));
+    app.add_option("--profile", o.profile, "The player's saved settings and consent answer: saved (read and write them) or none "
+                                           "(defaults, nothing written; default: saved when playing, none for headless and screenshot runs)")
+        ->check(CLI::IsMember({"saved", "none"}));
     app.add_option("--log", o.logLevel, "Log level: debug, info, warning, error")->check(CLI::IsMember({"debug", "info", "warning", "error"}));
     try {
         app.parse(argc, argv);
@@ -138,9 +153,11 @@ int main(int argc, char** argv) {
     ConfigurePlatformStandIns(o);
     if (!o.mode.empty())
         game::VariblesGlobal::GameMode = o.mode == "ghost" ? 0 : o.mode == "classic" ? 1 : o.mode == "hard" ? 2 : 3;
-    // Runs that must repeat (headless, screenshots, recordings) never ask the real network.
+    // Runs that must repeat (headless, screenshots, recordings) never ask the real network, and
+    // play with the default settings rather than this player's, so they repeat anywhere.
     const bool repeatable = o.headless || !o.desktop.screenshot.empty() || !o.record.empty();
     const std::string network = !o.network.empty() ? o.network : repeatable ? "online" : "probe";
+    if ((o.profile.empty() ? (repeatable ? "none" : "saved") : o.profile) == "saved") OpenPlayerProfile(o);
     if (network != "probe") game::IcoPresent::probe = [online = network == "online"](const std::string&) { return online; };
 
     // Declared before the world it feeds, so it outlives it.
@@ -176,7 +193,7 @@ int main(int argc, char** argv) {
 
     if (!o.headless) {
         run.world().SetRecordTemplates(false);  // a long play must not keep a record of every template
-        engine::Application::vSyncCount = o.vsync == "on" ? 1 : 0;
+        if (!o.vsync.empty()) engine::Application::vSyncCount = o.vsync == "on" ? 1 : 0;  // the flag wins over the saved setting
         const int status = oldhouse::Desktop(run.world(), o.desktop).Run();
         if (status != 0) return status;
     } else {

@@ -52,6 +52,7 @@ bool HasPrefixNoCase(std::string_view s, std::string_view prefix) {
 
 int Application::targetFrameRate = -1;
 int Application::vSyncCount = 1;
+bool Application::fullscreen = false;
 
 std::string Application::systemLanguage() { return S().language ? *S().language : DetectSystemLanguage(); }
 void Application::OverrideSystemLanguage(std::optional<std::string> name) { S().language = std::move(name); }

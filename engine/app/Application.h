@@ -27,6 +27,8 @@ public:
     // Frame pacing the desktop loop honours: -1 runs as fast as vertical sync allows.
     static int targetFrameRate;
     static int vSyncCount;  // 0 off, 1 every refresh
+    // Whether the window covers the screen; the desktop loop follows it, and F11 flips it.
+    static bool fullscreen;
 
     // Asks the loop to end after this frame.
     static void Quit();

@@ -1,11 +1,8 @@
 #include "engine/app/Preferences.h"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -15,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/app/AtomicFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -23,11 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kHeader = "# oldhouse preferences v1";
-// Far beyond anything we write; a bigger file is not ours and is not worth reading.
-constexpr off_t kMaxFileSize = 1 << 20;
 constexpr std::string_view kCorruptSuffix = ".corrupt";
-
-std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
@@ -60,52 +54,6 @@ std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
-}
-
-// Reads a whole regular file. A missing file stays silent (that is every first
-// run); one that exists but cannot be read is warned about here.
-enum class ReadResult { Ok, Missing, Failed, TooLarge };
-
-ReadResult ReadWholeFile(const fs::path& path, std::string& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
-        Log::Warning("Preferences file " + Quoted(path) + " could not be opened (" + ErrnoText(errno) +
-                     "); starting with empty preferences.");
-        return ReadResult::Failed;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        Log::Warning("Preferences path " + Quoted(path) +
-                     " is not a regular file; starting with empty preferences.");
-        return ReadResult::Failed;
-    }
-    if (info.st_size > kMaxFileSize) {
-        ::close(fd);
-        return ReadResult::TooLarge;
-    }
-    out.clear();
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            Log::Warning("Preferences file " + Quoted(path) + " could not be read (" + ErrnoText(error) +
-                         "); starting with empty preferences.");
-            return ReadResult::Failed;
-        }
-        out.append(buffer, static_cast<std::size_t>(n));
-        if (out.size() > static_cast<std::size_t>(kMaxFileSize)) {  // grew while we read
-            ::close(fd);
-            return ReadResult::TooLarge;
-        }
-    }
-    ::close(fd);
-    return ReadResult::Ok;
 }
 
 struct ParseError {
@@ -153,40 +101,6 @@ bool Parse(std::string_view text, std::map<std::string, int, std::less<>>& out, 
         out.insert_or_assign(std::string(key), value);
     }
     return true;
-}
-
-// Follows symlinks so that a preferences file linked from elsewhere (dotfile
-// setups) is updated in place instead of the link being replaced by a file.
-fs::path ResolveLinks(const fs::path& path) {
-    fs::path current = path;
-    for (int depth = 0; depth < 16; ++depth) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(current, ec)) || ec) return current;
-        fs::path target = fs::read_symlink(current, ec);
-        if (ec) return current;
-        current = target.is_absolute() ? target : current.parent_path() / target;
-    }
-    return current;
-}
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Unique within the process by the counter and across processes by the pid;
-// the leading dot keeps it out of the way if a crash ever leaves one behind.
-fs::path TemporaryName(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
-    return target.parent_path() / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                                   std::to_string(counter.fetch_add(1)));
 }
 
 }  // namespace
@@ -259,13 +173,15 @@ void Preferences::DeleteAll() { values_.clear(); }
 
 void Preferences::Load() {
     values_.clear();
-    std::string content;
-    switch (ReadWholeFile(file_, content)) {
-        case ReadResult::Missing:
-        case ReadResult::Failed: return;
+    std::string content, why;
+    switch (ReadSmallFile(file_, content, why)) {
+        case ReadResult::Missing: return;
+        case ReadResult::Failed:
+            Log::Warning("Preferences file " + Quoted(file_) + " " + why + "; starting with empty preferences.");
+            return;
         case ReadResult::TooLarge:
             loadedCorrupt_ = true;
-            Log::Warning("Preferences file " + Quoted(file_) + " is larger than " + std::to_string(kMaxFileSize) +
+            Log::Warning("Preferences file " + Quoted(file_) + " is larger than " + std::to_string(kMaxSmallFileSize) +
                          " bytes, expected a small text file; starting with empty preferences.");
             return;
         case ReadResult::Ok: break;
@@ -286,81 +202,31 @@ void Preferences::Load() {
 }
 
 bool Preferences::Save() {
-    // Saving runs on quit and from menus: a failure must cost the settings, not the game.
-    try {
-        const fs::path target = ResolveLinks(file_);
-        const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-        auto fail = [&](const std::string& why) {
-            Log::Warning("Could not save preferences to " + Quoted(target) + ": " + why);
-            return false;
-        };
-
-        std::error_code ec;
-        fs::create_directories(directory, ec);
-        if (ec) return fail("cannot create directory " + Quoted(directory) + " (" + ec.message() + ")");
-
-        std::string content(kHeader);
+    std::string content(kHeader);
+    content += '\n';
+    for (const auto& [key, value] : values_) {
+        content += key;
+        content += '=';
+        content += std::to_string(value);
         content += '\n';
-        for (const auto& [key, value] : values_) {
-            content += key;
-            content += '=';
-            content += std::to_string(value);
-            content += '\n';
-        }
+    }
 
-        if (loadedCorrupt_) {
-            // The player may want what was in there; keep it beside the fresh file.
-            const fs::path backup = target.string() + std::string(kCorruptSuffix);
-            fs::copy_file(target, backup, fs::copy_options::overwrite_existing, ec);
-            if (ec && ec != std::errc::no_such_file_or_directory)
-                Log::Warning("Could not keep the unreadable preferences file as " + Quoted(backup) + " (" +
-                             ec.message() + ").");
-        }
-
-        fs::path temporary;
-        int fd = -1;
-        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-            temporary = TemporaryName(target);
-            fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd < 0 && errno != EEXIST)
-                return fail("cannot create " + Quoted(temporary) + " (" + ErrnoText(errno) + ")");
-        }
-        if (fd < 0) return fail("no free temporary file name in " + Quoted(directory));
-
-        auto discard = [&](const std::string& why) {
-            const int error = errno;
-            if (fd >= 0) ::close(fd);
-            ::unlink(temporary.c_str());
-            return fail(why + " (" + ErrnoText(error) + ")");
-        };
-        if (!WriteAll(fd, content)) return discard("writing failed");
-        // Data must be on disk before the rename publishes it, or a crash could
-        // leave an empty file where the old settings used to be.
-        if (::fsync(fd) != 0) return discard("flushing to disk failed");
-        const int closed = ::close(fd);
-        fd = -1;
-        if (closed != 0) return discard("closing failed");
-        if (::rename(temporary.c_str(), target.c_str()) != 0) return discard("replacing the old file failed");
-
-        // The rename itself lives in the directory; sync it so it survives a power cut.
-        const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd >= 0) {
-            const bool synced = ::fsync(dirFd) == 0 || errno == EINVAL || errno == ENOTSUP;
-            const int error = errno;
-            ::close(dirFd);
-            if (!synced)
-                return fail("the new file is in place but the directory could not be flushed (" + ErrnoText(error) +
-                            ")");
-        }
-        loadedCorrupt_ = false;
-        return true;
-    } catch (const std::exception& e) {
-        Log::Warning(std::string("Could not save preferences: ") + e.what());
-        return false;
-    } catch (...) {
-        Log::Warning("Could not save preferences: unexpected error.");
+    if (loadedCorrupt_) {
+        // The player may want what was in there; keep it beside the fresh file.
+        std::error_code ec;
+        const fs::path backup = file_.string() + std::string(kCorruptSuffix);
+        fs::copy_file(file_, backup, fs::copy_options::overwrite_existing, ec);
+        if (ec && ec != std::errc::no_such_file_or_directory)
+            Log::Warning("Could not keep the unreadable preferences file as " + Quoted(backup) + " (" + ec.message() +
+                         ").");
+    }
+    std::string why;
+    if (!WriteFileAtomically(file_, content, why)) {
+        Log::Warning("Could not save preferences to " + Quoted(file_) + ": " + why);
         return false;
     }
+    loadedCorrupt_ = false;
+    return true;
 }
 
 }  // namespace engine

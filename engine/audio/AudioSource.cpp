@@ -11,7 +11,7 @@ OLDHOUSE_REGISTER(AudioSource)
 
 void AudioSource::Fields(FieldBinder& f) {
     f("clip", clip)("volume", volume)("loop", loop)("playOnAwake", playOnAwake)("spatialBlend", spatialBlend)(
-        "minDistance", minDistance)("maxDistance", maxDistance)("pitch", pitch);
+        "minDistance", minDistance)("maxDistance", maxDistance)("pitch", pitch)("music", music);
 }
 
 std::optional<std::string> AudioSource::Validate() const {

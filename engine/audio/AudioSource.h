@@ -26,6 +26,7 @@ public:
     float minDistance = 1.f;    // 3D: full volume up to here...
     float maxDistance = 50.f;   // ...silent from here on
     float pitch = 1.f;          // also the speed
+    bool music = false;         // mixed with the music, not the effects
 
     void Fields(FieldBinder& f) override;
     std::optional<std::string> Validate() const override;

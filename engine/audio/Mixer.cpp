@@ -120,7 +120,8 @@ void Mixer::Refresh(int outputRate) {
         const Vec3 toSource = position - ears.position;
         const float distance = glm::length(toSource);
         const float blend = std::clamp(s->spatialBlend, 0.f, 1.f);
-        const float volume = std::clamp(s->volume, 0.f, 1.f) * v.volumeScale * std::max(masterVolume, 0.f);
+        const float group = std::max(s->music ? musicVolume : effectsVolume, 0.f);
+        const float volume = std::clamp(s->volume, 0.f, 1.f) * v.volumeScale * std::max(masterVolume, 0.f) * group;
         const float level = volume * SpatialGain(blend, distance, s->minDistance, s->maxDistance);
         const float pan = distance > 1e-4f ? blend * glm::dot(toSource / distance, ears.right) : 0.f;
         const StereoGain g = PanGain(pan);
@@ -131,6 +132,7 @@ void Mixer::Refresh(int outputRate) {
         if (!v.heard) {
             v.heard = true;
             v.lastGain = v.gain;  // a fresh voice starts at its level, no fade-in
+            if (onVoiceStarted) onVoiceStarted(v.clip->path(), *s);
             if (!device_)
                 plays_.push_back({v.clip->path(), volume, position, world_.time().frameCount, world_.time().time,
                                   v.oneShot, v.loop, blend, v.source});

@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,12 @@ public:
 
     // Scales everything, like the ears' own volume.
     float masterVolume = 1.f;
+    // Then each source by its group: music, or every other sound.
+    float musicVolume = 1.f;
+    float effectsVolume = 1.f;
+    // Told once per voice, when it first sounds (device or not): its path and
+    // its source. Captions listen here.
+    std::function<void(std::string_view path, const AudioSource& source)> onVoiceStarted;
 
     // Recorded while there is no device, in the order the voices first sounded.
     const std::vector<PlayRecord>& plays() const { return plays_; }

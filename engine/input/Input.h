@@ -103,6 +103,7 @@ public:
     bool GetButtonDown(std::string_view action) const;
     bool GetButtonUp(std::string_view action) const;
     ActionMap& actions() { return actions_; }
+    const ActionMap& actions() const { return actions_; }
 
     // ---- gamepad (every connected pad feeds the same state)
     bool GetGamepadButton(GamepadButton b) const { return Has(padButtons_[Index(b)], kHeld); }

@@ -1,13 +1,15 @@
 #include "engine/platform/ConsentForm.h"
 
+#include "engine/app/Preferences.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/platform/Simulation.h"
 #include "engine/platform/StandIn.h"
 
 namespace engine::consent {
 
-// What the library keeps for the process (a real one keeps it on the device).
+// What the library keeps: for the process, and in `disk` once told where.
 struct Stored {
+    std::unique_ptr<Preferences> disk;
     ConsentStatus status = ConsentStatus::Unknown;
     PrivacyOptionsRequirementStatus privacy = PrivacyOptionsRequirementStatus::Unknown;
     bool personalised = false;
@@ -25,6 +27,22 @@ using platform::ConsentChoice;
 using platform::PlatformEvents;
 using platform::Simulation;
 
+// Only a given answer is kept: whether a form is needed is learnt afresh at
+// every update, as the real library does.
+constexpr std::string_view kStatusKey = "ConsentObtained";
+constexpr std::string_view kPersonalisedKey = "PersonalisedAds";
+
+void Persist() {
+    Stored& s = State();
+    if (!s.disk) return;
+    s.disk->DeleteAll();
+    if (s.status == ConsentStatus::Obtained) {
+        s.disk->SetInt(kStatusKey, 1);
+        s.disk->SetInt(kPersonalisedKey, s.personalised ? 1 : 0);
+    }
+    s.disk->Save();  // a failure is warned about there; the answer still holds for this run
+}
+
 bool Required(const ConsentRequestParameters& parameters) {
     if (parameters.debugSettings) {
         if (parameters.debugSettings->debugGeography == DebugGeography::EEA) return true;
@@ -38,6 +56,7 @@ void Record(ConsentChoice choice) {
     if (choice == ConsentChoice::Dismiss) return;  // no choice made: still required
     s.status = ConsentStatus::Obtained;
     s.personalised = choice == ConsentChoice::Consent;
+    Persist();
 }
 
 }  // namespace
@@ -74,6 +93,20 @@ void ConsentInformation::Reset() {
     s.status = ConsentStatus::Unknown;
     s.privacy = PrivacyOptionsRequirementStatus::Unknown;
     s.personalised = false;
+    Persist();
+}
+
+void ConsentInformation::KeepStateIn(const std::filesystem::path& file) {
+    Stored& s = State();
+    if (file.empty()) {
+        s.disk.reset();
+        return;
+    }
+    s.disk = std::make_unique<Preferences>(file);
+    if (s.disk->GetInt(kStatusKey, 0) == 1) {
+        s.status = ConsentStatus::Obtained;
+        s.personalised = s.disk->GetInt(kPersonalisedKey, 0) == 1;
+    }
 }
 
 void ConsentForm::LoadAndShowConsentFormIfRequired(World& world, Completion onDismissed) {

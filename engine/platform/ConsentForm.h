@@ -1,7 +1,8 @@
 #pragma once
 // Our simulated consent-form library: it learns whether this device needs a
 // consent form, shows the form as a panel with its choices, remembers the
-// answer for the process, and says whether ads may be requested. Callbacks
+// answer (for the process, or on disk once told where, as the real kind keeps
+// it on the device until reset), and says whether ads may be requested. Callbacks
 // arrive on the main thread in a later frame's input phase (never from inside
 // the call); how it answers comes from Simulation::Current().consent.
 //
@@ -9,6 +10,7 @@
 //       if (!error && !consent::ConsentInformation::CanRequestAds())
 //           consent::ConsentForm::LoadAndShowConsentFormIfRequired(world, onDismissed);
 //   });
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,6 +56,10 @@ public:
     static bool personalisedAds();
     // Forgets everything stored: the next update starts from scratch.
     static void Reset();
+    // Keeps the answer in this file from now on and reads what it holds, so a
+    // form answered once stays answered across runs; an empty path keeps it
+    // for the process only (the default, and what tests get).
+    static void KeepStateIn(const std::filesystem::path& file);
 };
 
 class ConsentForm {

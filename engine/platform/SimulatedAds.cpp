@@ -27,7 +27,7 @@ void SimulatedBanner::Load(const AdOutcome& outcome, std::function<void()> onLoa
 
 void SimulatedBanner::Show(std::function<void()> onImpression) {
     if (!lifetime_ || !loaded_ || isVisible()) return;
-    if (!strip_) strip_ = std::make_unique<BannerStrip>(world_, adUnitId_, atTop_);
+    if (!strip_) strip_ = std::make_unique<BannerStrip>(world_, atTop_);
     strip_->SetVisible(true);
     if (onImpression) PlatformEvents::Of(world_).Post(lifetime_, 1, std::move(onImpression));
 }

@@ -154,12 +154,16 @@ void AdCard::End(bool watched, bool notify) {
 
 // ---------------------------------------------------------------- the banner
 
-BannerStrip::BannerStrip(World& world, std::string caption, bool atTop) {
+BannerStrip::BannerStrip(World& world, bool atTop) {
     GameObject* root = MakeRoot(world, "BannerStandIn", AdCard::kSortingOrder - 1);
+    // The menus below make room for the strip rather than hide under it.
+    auto* canvas = root->GetComponent<Canvas>();
+    (atTop ? canvas->reserveTop : canvas->reserveBottom) = kHeight;
     const float y = atTop ? 1.f : 0.f;
-    GameObject* strip = MakeChild(world, *root, "Strip", {{0.f, y}, {1.f, y}, {0.f, 50.f}, {0.f, atTop ? -25.f : 25.f}});
+    GameObject* strip =
+        MakeChild(world, *root, "Strip", {{0.f, y}, {1.f, y}, {0.f, kHeight}, {0.f, (atTop ? -0.5f : 0.5f) * kHeight}});
     Paint(*strip, Color(0.95f, 0.85f, 0.3f, 1.f));
-    Label(world, *strip, "Caption", "Advertisement: " + caption, 22, kFull, Color(0.1f, 0.1f, 0.1f, 1.f));
+    Label(world, *strip, "Caption", "Advertisement", 22, kFull, Color(0.1f, 0.1f, 0.1f, 1.f));
     root_ = root;
     root->SetActive(false);
 }

@@ -59,13 +59,17 @@ private:
 // The banner strip: shown and hidden on request, removed with the object.
 class BannerStrip {
 public:
-    BannerStrip(World& world, std::string caption, bool atTop);
+    // It reads "Advertisement" and nothing else: the ad unit it stands for is no
+    // business of the player's.
+    BannerStrip(World& world, bool atTop);
     ~BannerStrip();
     BannerStrip(const BannerStrip&) = delete;
     BannerStrip& operator=(const BannerStrip&) = delete;
     void SetVisible(bool visible);
     bool visible() const;
     GameObject* root() const;
+
+    static constexpr float kHeight = 50.f;  // canvas units at 1280 x 720
 
 private:
     ObjectRef root_;

@@ -28,6 +28,9 @@ public:
     static constexpr Color kDefaultAmbient{0.35f, 0.35f, 0.4f, 1.f};
     Color ambient = kDefaultAmbient;
     Fog fog;
+    // The player's brightness, a gamma over the lit world (1 as made, above 1
+    // lifts the dark). Not scene data: loading a scene leaves it as it is.
+    float brightness = 1.f;
 
     // Each scene starts from the defaults and takes what its "render" block gives.
     void OnSceneLoaded(World& world, const nlohmann::json& settings) override;

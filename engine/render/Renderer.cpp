@@ -159,6 +159,7 @@ gl::PassView ViewOf(const World& world, const Camera& camera, float aspect) {
     if (const auto* settings = world.system<RenderSettings>()) {
         view.ambient = settings->ambient;
         view.fog = settings->fog;
+        view.brightness = settings->brightness;
     } else {
         view.ambient = RenderSettings::kDefaultAmbient;
     }

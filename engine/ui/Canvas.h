@@ -24,10 +24,16 @@ public:
     // Off for a layer that must keep its sides in every language (one laid out
     // for the hands rather than for reading).
     bool mirrorRightToLeft = true;
+    // A band along the bottom or top edge, in this canvas's units, that this
+    // canvas keeps for itself while it shows (a banner): every canvas drawn
+    // below it lays itself out in the rest of the screen.
+    float reserveBottom = 0.f;
+    float reserveTop = 0.f;
     void Fields(FieldBinder& f) override {
         f("sortingOrder", sortingOrder)("renderMode", renderMode)("scaleMode", scaleMode)(
             "referenceResolution", referenceResolution)("matchWidthOrHeight", matchWidthOrHeight)(
-            "scaleFactor", constantScale)("mirrorRightToLeft", mirrorRightToLeft);
+            "scaleFactor", constantScale)("mirrorRightToLeft", mirrorRightToLeft)("reserveBottom", reserveBottom)(
+            "reserveTop", reserveTop);
     }
     std::optional<std::string> Validate() const override;
 

@@ -101,10 +101,20 @@ void UiSystem::Layout(const Vec2& screen) {
     mirrored_ = rightToLeft && rightToLeft();
     for (size_t i = 0; i < roots_.size(); ++i) {
         Canvas* c = roots_[i];
+        // Bands kept by canvases drawn above this one (a banner) are not its to use.
+        float bottom = 0.f, top = 0.f;
+        for (const Canvas* above : roots_) {
+            if (above->sortingOrder <= c->sortingOrder) continue;
+            const float scale = above->ScaleFor(screen);
+            bottom = std::max(bottom, above->reserveBottom * scale);
+            top = std::max(top, above->reserveTop * scale);
+        }
+        const Vec2 area(screen.x, std::max(1.f, screen.y - bottom - top));
         Frame root;
         root.mirrored = mirrored_ && c->mirrorRightToLeft;
-        c->scaleFactor_ = c->ScaleFor(screen);
-        c->size_ = screen / c->scaleFactor_;
+        c->scaleFactor_ = c->ScaleFor(area);
+        c->size_ = area / c->scaleFactor_;
+        root.offset = Vec2(0.f, bottom);
         root.scale = Vec2(c->scaleFactor_);
         root.local = {Vec2(0.f), c->size_};
         Visit(c->gameObject(), root, c->sortingOrder, static_cast<int>(i), true);
@@ -255,7 +265,7 @@ void UiSystem::GatherTargets() {
 UiBack* UiSystem::ActiveBack() const {
     const int active = ActiveCanvas();
     for (auto it = backs_.rbegin(); it != backs_.rend(); ++it)
-        if (it->canvas == active && it->back) return it->back.Get();
+        if (it->canvas == active && it->back && it->back->enabled()) return it->back.Get();
     return nullptr;
 }
 

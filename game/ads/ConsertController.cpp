@@ -74,19 +74,12 @@ void ConsertController::OnConsentInfoUpdated(std::optional<engine::consent::Form
     });
 }
 
-// Dismissed without an answer that allows ads: the flow stays open and the form
-// is offered again, so the first scene never hangs on a closed panel.
+// Closed without an answer: the player said no for now. The flow ends with
+// ads not allowed and goes on; offering the form again would keep the player on
+// it for good. Nothing is stored, so the next start asks again.
 void ConsertController::OnFormDismissed(std::optional<engine::consent::FormError> error) {
-    if (error) {
-        engine::Log::Warning("consent: the consent form failed: " + error->message);
-        Finish(false);
-        return;
-    }
-    if (CanRequestAds()) {
-        Finish(true);
-        return;
-    }
-    OnConsentInfoUpdated(std::nullopt);
+    if (error) engine::Log::Warning("consent: the consent form failed: " + error->message);
+    Finish(!error && CanRequestAds());
 }
 
 void ConsertController::Update() {

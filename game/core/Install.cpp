@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/frontend/PlayerSettings.h"
 #include "game/text/VariblesGlobalText.h"
 
 namespace game {
@@ -22,6 +23,9 @@ void Install(engine::World& world) {
     // Menus read from the right in a right-to-left language; the layout asks
     // each time, so a language switch mirrors the next screen at once.
     if (auto* ui = world.system<engine::UiSystem>()) ui->rightToLeft = [] { return TextLanguageIsRightToLeft(); };
+
+    // The player's desktop settings: volumes, brightness, keys, captions.
+    playersettings::ApplyToWorld(world);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/enemies/HumanMaNightmare.h"
 #include "game/enemies/Noise.h"
 #include "game/frontend/ChapterPlaceholder.h"
+#include "game/frontend/PlayerSettings.h"
 #include "game/player/badend/BadEndCast.h"
 #include "game/player/death/CameraDead.h"
 #include "game/text/VariblesGlobalText.h"
@@ -48,6 +49,7 @@ void ResetProcessState() {
     SetupGame::_LinkPolicy = std::string(SetupGame::kDefaultLinkPolicy);
 
     ConsertController::ResetStatics();
+    playersettings::Reset();
     ADSadmob::InitAdmob = false;
     ADSTarnwick::_StateInternet = true;
     ADSTarnwick::_LoadingDestroy = false;

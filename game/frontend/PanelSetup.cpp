@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/frontend/PanelLookup.h"
+#include "game/frontend/PlayerSettings.h"
 #include "game/frontend/SceneFlow.h"
 #include "game/text/VariblesGlobalText.h"
 
@@ -89,11 +90,20 @@ void PanelSetup::ShowValue() { panel::SetLabel(SensText.Get(), sensitivity::Text
 void PanelSetup::SensPlus() {
     VariblesGlobal::Sensitivity = sensitivity::Plus(VariblesGlobal::Sensitivity);
     ShowValue();
+    Remember();
 }
 
 void PanelSetup::SensMinus() {
     VariblesGlobal::Sensitivity = sensitivity::Minus(VariblesGlobal::Sensitivity);
     ShowValue();
+    Remember();
+}
+
+// A desktop player's sensitivity is kept with their other settings; the phone's lives for the run.
+void PanelSetup::Remember() {
+    if (VariblesGlobal::_Device == "mobile") return;
+    playersettings::Current().sensitivity = VariblesGlobal::Sensitivity;
+    playersettings::Changed(world());
 }
 
 // The cursor goes back to what it was: captured in a chapter being played,

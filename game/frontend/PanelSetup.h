@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -26,6 +27,11 @@ float Minus(float value);
 // "0.7", "0.75", "3": as few decimals as the value needs, at most two.
 std::string Text(float value);
 }  // namespace sensitivity
+
+// The panel's template: the phone's, or the desktop's with every setting a PC player expects.
+inline const char* PanelTemplate(std::string_view device) {
+    return device == "mobile" ? "UI/PanelSetup" : "UI/PanelSetupDesktop";
+}
 
 class PanelSetup : public engine::Behaviour {
     OLDHOUSE_TYPE(PanelSetup)
@@ -51,6 +57,7 @@ public:
 
 private:
     void ShowValue();
+    void Remember();
     void Resume();
 };
 

@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/frontend/PanelSetup.h"
+#include "game/player/ActionKeys.h"
 
 #include <string>
 
@@ -29,10 +31,12 @@ OLDHOUSE_OPERATION(IcoDown, HumanUp)
 namespace {
 
 // The desktop stands in for a button with a key; on the phone only the button counts.
-bool HotKeyDown(const engine::Behaviour& button, engine::Key key) {
-    if (VariblesGlobal::_Device == "mobile") return false;
+// A stopped game (the settings, an ad over it) takes no hot keys: a key pressed
+// for the settings' key rows must not crouch or drop behind them.
+bool HotKeyDown(const engine::Behaviour& button, std::string_view action) {
+    if (VariblesGlobal::_Device == "mobile" || button.world().time().timeScale == 0.f) return false;
     const auto* input = button.world().system<engine::Input>();
-    return input && input->GetKeyDown(key);
+    return input && ActionKeyDown(*input, action);
 }
 
 void SetNumber(const engine::ObjectRef& object, int value) {
@@ -59,7 +63,7 @@ void RequestDrop() {
 void IcoDropDown::ClickIco() { RequestDrop(); }
 
 void IcoDropDown::Update() {
-    if (HotKeyDown(*this, engine::Key::G)) ClickIco();
+    if (HotKeyDown(*this, "Drop")) ClickIco();
 }
 
 // ---------------------------------------------------------------- death counter
@@ -83,19 +87,19 @@ void IcoSkull::PlayerDead() {
 
 void IcoSetup::Lookups(engine::LookupBinder& l) const {
     // Without a canvas the panel still opens, at the top of the scene.
-    l.Template("UI/PanelSetup").Optional().Object("Canvas");
+    l.Template(PanelTemplate("mobile")).Template(PanelTemplate("desktop")).Optional().Object("Canvas");
 }
 
 void IcoSetup::ShowSetup() {
     if (mPanelSetup) return;
-    engine::GameObject* panel = Instantiate("UI/PanelSetup", Find("Canvas"));
+    engine::GameObject* panel = Instantiate(PanelTemplate(VariblesGlobal::_Device), Find("Canvas"));
     if (!panel) return;
     panel->SetName("PanelSetup");
     mPanelSetup = panel;
 }
 
 void IcoSetup::Update() {
-    if (HotKeyDown(*this, engine::Key::P)) ShowSetup();
+    if (HotKeyDown(*this, "Pause")) ShowSetup();
 }
 
 // ---------------------------------------------------------------- energy drink
@@ -110,7 +114,7 @@ void IcoBankaEnergy::Start() {
 }
 
 void IcoBankaEnergy::Update() {
-    if (HotKeyDown(*this, engine::Key::Q)) StartEnergy();
+    if (HotKeyDown(*this, "Drink")) StartEnergy();
 }
 
 void IcoBankaEnergy::ShowCans() { SetNumber(TextBankaEnergy, VariblesGlobal::BankaEnergy); }
@@ -143,7 +147,7 @@ void IcoDown::Start() {
 }
 
 void IcoDown::Update() {
-    if (!HotKeyDown(*this, engine::Key::C)) return;
+    if (!HotKeyDown(*this, "Crouch")) return;
     if (PositionUP)
         HumanDown();
     else

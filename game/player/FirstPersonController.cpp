@@ -9,6 +9,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/frontend/PlayerSettings.h"
 
 #include <utility>
 
@@ -40,6 +41,9 @@ void FirstPersonController::Start() {
     m_Camera = engine::Camera::Main(world());
     engine::Camera* camera = m_Camera.Get();
     m_MouseLook.Init(transform(), camera ? &camera->transform() : nullptr);
+    // The desktop player's field of view; the phone keeps the scene's.
+    if (camera && VariblesGlobal::_Device != "mobile")
+        camera->fieldOfView = static_cast<float>(playersettings::Current().fieldOfView);
 }
 
 float FirstPersonController::RunSpeed(float deltaTime) {

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/frontend/PlayerSettings.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -25,7 +26,9 @@ void MouseLook::LookRotation(engine::Transform& character, engine::Transform* ca
     // so the frame time does not scale it.
     const float k = phone ? kPhoneFactor : kDesktopFactor;
     const float yaw = LookAxis.x * VariblesGlobal::Sensitivity * k;
-    const float pitch = LookAxis.y * VariblesGlobal::Sensitivity * k;
+    // The desktop player may have asked for the flight-stick pitch (mouse up looks down).
+    const bool invert = !phone && playersettings::Current().invertY;
+    const float pitch = LookAxis.y * VariblesGlobal::Sensitivity * k * (invert ? -1.f : 1.f);
 
     m_CharacterTargetRot = m_CharacterTargetRot * engine::AngleAxisDegrees(yaw, engine::axis::Up);
     // A positive turn about +X tips the view down, so looking up is a negative one.

@@ -6,6 +6,7 @@
 #include "engine/input/Joystick.h"
 #include "game/core/Constants.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/player/ActionKeys.h"
 #include "game/player/FPSController.h"
 #include "game/player/FirstPersonController.h"
 
@@ -14,10 +15,10 @@ namespace game {
 OLDHOUSE_REGISTER(MoveScript)
 
 namespace {
-// 1 from the frame the key goes down until the frame it comes up.
-void TrackKey(const engine::Input& input, engine::Key key, int& state) {
-    if (input.GetKeyDown(key)) state = 1;
-    if (input.GetKeyUp(key)) state = 0;
+// 1 from the frame the action's key goes down until the frame it comes up.
+void TrackKey(const engine::Input& input, std::string_view action, int& state) {
+    if (ActionKeyDown(input, action)) state = 1;
+    if (ActionKeyUp(input, action)) state = 0;
 }
 }  // namespace
 
@@ -58,10 +59,10 @@ void MoveScript::Update() {
 
 void MoveScript::ReadDesktop(const engine::Input& input, FirstPersonController& controller) {
     controller.m_MouseLook.LookAxis = {input.GetAxisRaw("Mouse X"), input.GetAxisRaw("Mouse Y")};
-    TrackKey(input, engine::Key::W, StateW);
-    TrackKey(input, engine::Key::S, StateS);
-    TrackKey(input, engine::Key::D, StateD);
-    TrackKey(input, engine::Key::A, StateA);
+    TrackKey(input, "Forward", StateW);
+    TrackKey(input, "Back", StateS);
+    TrackKey(input, "Right", StateD);
+    TrackKey(input, "Left", StateA);
     controller.RunAxis = {static_cast<float>(StateD - StateA), static_cast<float>(StateW - StateS)};
 }
 

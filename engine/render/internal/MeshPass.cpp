@@ -135,6 +135,7 @@ void MeshPass::Surface::Locate() {
     fog = at("uFog");
     fogColor = at("uFogColor");
     ambient = at("uAmbient");
+    brightness = at("uBrightness");
     dirCount = at("uDirCount");
     dirDirection = at("uDirDirection");
     dirColor = at("uDirColor");
@@ -204,6 +205,7 @@ void MeshPass::Surface::Begin(const PassView& view, const LightSet& lights) cons
     glUniform3f(fog, view.fog.start, view.fog.end, view.fog.enabled ? 1.f : 0.f);
     glUniform3f(fogColor, view.fog.color.r, view.fog.color.g, view.fog.color.b);
     glUniform3f(ambient, view.ambient.r, view.ambient.g, view.ambient.b);
+    glUniform1f(brightness, view.brightness);
     glUniform1i(dirCount, lights.directionalCount);
     glUniform3fv(dirDirection, LightSet::kMaxDirectional, glm::value_ptr(lights.directionalDirection[0]));
     glUniform3fv(dirColor, LightSet::kMaxDirectional, glm::value_ptr(lights.directionalColor[0]));

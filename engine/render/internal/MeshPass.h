@@ -48,14 +48,21 @@ struct LightSet {
     Vec4 localSpot[kMaxLocal];  // direction, cosine of the half cone; w < -1 for a point light
 };
 
-// Shared by the programs that draw in the world: linear fog by distance from the eye.
+// Shared by the programs that draw in the world: linear fog by distance from
+// the eye, then the player's brightness as a gamma (a program that never sets
+// it reads 0, taken as 1).
 #define OLDHOUSE_FOG_GLSL \
     "uniform vec3 uEye;\n" \
     "uniform vec3 uFog;\n" /* start, end, on (0 or 1) */ \
     "uniform vec3 uFogColor;\n" \
+    "uniform float uBrightness;\n" \
+    "vec3 Brightened(vec3 c) {\n" \
+    "    float b = uBrightness > 0.0 ? uBrightness : 1.0;\n" \
+    "    return pow(max(c, vec3(0.0)), vec3(1.0 / b));\n" \
+    "}\n" \
     "vec3 Fogged(vec3 c, vec3 world) {\n" \
-    "    if (uFog.z < 0.5) return c;\n" \
-    "    return mix(uFogColor, c, clamp((uFog.y - length(world - uEye)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0));\n" \
+    "    if (uFog.z < 0.5) return Brightened(c);\n" \
+    "    return Brightened(mix(uFogColor, c, clamp((uFog.y - length(world - uEye)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0)));\n" \
     "}\n"
 
 struct PassView {
@@ -63,6 +70,7 @@ struct PassView {
     Vec3 eye{0.f};
     Color ambient{0.f};
     Fog fog;
+    float brightness = 1.f;
 };
 
 class MeshPass {
@@ -84,7 +92,7 @@ private:
     // that neither pays for the other's work on every pixel.
     struct Surface {
         Program program;
-        GLint viewProjection = -1, eye = -1, fog = -1, fogColor = -1, ambient = -1;
+        GLint viewProjection = -1, eye = -1, fog = -1, fogColor = -1, ambient = -1, brightness = -1;
         GLint dirCount = -1, dirDirection = -1, dirColor = -1;
         GLint localCount = -1, localPositionRange = -1, localColor = -1, localSpot = -1;
         GLint texture = -1, halfExtent = -1;

@@ -10,6 +10,7 @@
 #include "game/core/Constants.h"
 #include "game/core/ObjectDesk.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/player/ActionKeys.h"
 #include "game/enemies/HumanMa.h"
 #include "game/enemies/HumanMaNightmare.h"
 #include "game/items/Infobox.h"
@@ -104,7 +105,7 @@ void ShowMe::Fields(engine::FieldBinder& f) { f("Cam", Cam); }
 void ShowMe::Update() {
     if (VariblesGlobal::_Device == "mobile") return;
     const engine::Input* input = world().system<engine::Input>();
-    if (input && input->GetKeyDown(engine::Key::T)) ShowMePls();
+    if (input && ActionKeyDown(*input, "Hide exit")) ShowMePls();
 }
 
 void ShowMe::ShowMePls() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistration.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/platform/PlatformFixture.h"
 #include "tests/support/Loaded.h"
@@ -103,6 +104,37 @@ TEST_F(StandInTest, TheCardCoversEverythingAndOutlivesASceneChange) {
     EXPECT_FALSE(Application::isPaused());
     h.Step(1);
     EXPECT_EQ(h.Find("AdStandIn"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The banner says what it is and nothing of the ad unit, and the menu below it
+// lays itself out in the screen above its strip: the bottom row stays clickable.
+TEST_F(StandInTest, TheBannerReadsAdvertisementAndTheMenuMakesRoomForIt) {
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "objects": [
+        { "name": "Menu", "components": [ { "type": "Canvas" } ], "children": [
+          { "name": "BottomButton", "components": [
+            { "type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+              "sizeDelta": [200, 40], "anchoredPosition": [0, 10] },
+            { "type": "Image" } ] } ] } ] })")));
+    h.Step(1);
+    auto* button = h.Find("Menu/BottomButton")->GetComponent<RectTransform>();
+    const float bottomAlone = button->screenRect().min.y;
+
+    BannerStrip banner(h.world(), false);
+    banner.SetVisible(true);
+    h.Step(1);
+    const std::string caption = h.Find("BannerStandIn/Strip/Caption")->GetComponent<Text>()->text;
+    EXPECT_EQ(caption, "Advertisement");
+    const float stripTop = h.Find("BannerStandIn/Strip")->GetComponent<RectTransform>()->screenRect().max.y;
+    EXPECT_GE(button->screenRect().min.y, stripTop - 0.01f) << "the bottom row sits above the strip";
+    EXPECT_GT(button->screenRect().min.y, bottomAlone);
+
+    banner.SetVisible(false);
+    h.Step(1);
+    EXPECT_FLOAT_EQ(button->screenRect().min.y, bottomAlone) << "a hidden banner keeps nothing";
 }
 
 }  // namespace

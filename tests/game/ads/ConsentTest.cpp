@@ -184,17 +184,45 @@ TEST_F(Consent, OfflineFlowRecordsUnknownPrivacyOptions) {
               engine::consent::PrivacyOptionsRequirementStatus::Unknown);
 }
 
-TEST_F(Consent, DismissedFormIsOfferedAgainAndTheSceneWaits) {
+// The form's Close is a "not now": the player goes on to the menu, no ads.
+TEST_F(Consent, ClosedFormGoesOnToTheMenuWithAdsNotAllowed) {
     auto& consent = engine::platform::Simulation::Current().consent;
     consent.required = true;
     consent.answer = ConsentChoice::Dismiss;
     consent.answerAfterSeconds = 0.5f;
     OpenPolicy("English");
-    h_.StepSeconds(2);
-    EXPECT_EQ(Scene(), "Policy");
+    ExpectMainOneSecondAfterLoading();
+    EXPECT_FALSE(ConsertController::_StateAD);
+    EXPECT_EQ(engine::consent::ConsentForm::panel(), nullptr) << "the form is not offered again";
+}
+
+// Kept on disk like the real library keeps it on the device: a second start
+// of the game finds the answer and shows no form, until the privacy button resets it.
+TEST_F(Consent, AnsweredFormStaysAnsweredAcrossStartsUntilReset) {
+    auto& consent = engine::platform::Simulation::Current().consent;
+    consent.required = true;
     consent.answer = ConsentChoice::Consent;
+    engine::consent::ConsentInformation::KeepStateIn(dir_.path() / "consent.txt");
+    OpenPolicy("English");
+    ExpectMainOneSecondAfterLoading();
+    ASSERT_TRUE(ConsertController::_StateAD);
+
+    // A new process: the library's memory is gone, the file is not.
+    engine::platform::Simulation::Reset();
+    ConsertController::ResetStatics();
+    consent.required = true;
+    consent.answer.reset();  // nobody would answer a second form
+    engine::consent::ConsentInformation::KeepStateIn(dir_.path() / "consent.txt");
+    EXPECT_TRUE(engine::consent::ConsentInformation::CanRequestAds());
+    ASSERT_TRUE(Loaded(h_.LoadScene("Policy")));
     ExpectMainOneSecondAfterLoading();
     EXPECT_TRUE(ConsertController::_StateAD);
+
+    engine::consent::ConsentInformation::Reset();
+    engine::platform::Simulation::Reset();
+    engine::consent::ConsentInformation::KeepStateIn(dir_.path() / "consent.txt");
+    EXPECT_FALSE(engine::consent::ConsentInformation::CanRequestAds()) << "the reset reached the file";
+    engine::consent::ConsentInformation::KeepStateIn({});
 }
 
 // ---------------------------------------------------------------- inside a chapter

@@ -135,7 +135,7 @@ TEST_F(SettingsPanel, OpensOnceForTheKeyAndTheButtonTogether) {
     h_->Step();
     input().PostKey(engine::Key::P, false);
     h_->Step();
-    EXPECT_EQ(h_->CreatedCount("UI/PanelSetup"), 1u);
+    EXPECT_EQ(h_->CreatedCount(PanelTemplate("desktop")), 1u);
 }
 
 TEST_F(SettingsPanel, MainMenuFromAChapterResumesAndLoadsTheMenu) {

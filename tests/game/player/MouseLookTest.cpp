@@ -1,6 +1,7 @@
 // Looking around: the turn per drag frame and per mouse unit, the resting look
 // finger, and the pitch limits.
 #include "PlayerScene.h"
+#include "game/frontend/PlayerSettings.h"
 #include "game/player/MouseLook.h"
 
 #include <ostream>
@@ -60,6 +61,29 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"MouseOneUnitRight", "pc", 0.7f, {}, {10.f, 0.f}, 2.8f, 0.f},
                       TurnCase{"MouseThreeUnitsDown", "pc", 0.7f, {}, {0.f, -30.f}, 0.f, -8.4f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The desktop player's invert-Y setting turns the pitch over and leaves the
+// yaw alone; the phone has no such setting.
+TEST(LookInverted, MouseUpLooksDownOnlyOnTheDesktop) {
+    playersettings::Current().invertY = true;
+    for (const char* device : {"pc", "mobile"}) {
+        SCOPED_TRACE(device);
+        PlayerScene s(device);
+        VariblesGlobal::Sensitivity = 0.7f;
+        const float yaw0 = s.yaw();
+        if (std::string(device) == "mobile") {
+            s.Touch(testing::kLookFinger, TouchPhase::Began, testing::kLookFingerDown);
+            s.h.Step();
+            s.Touch(testing::kLookFinger, TouchPhase::Moved, testing::kLookFingerDown + Vec2(0.f, 50.f));
+        } else {
+            s.input().PostMouseDelta({10.f, 30.f});
+        }
+        s.h.Step();
+        const bool phone = std::string(device) == "mobile";
+        EXPECT_NEAR(TurnBetween(yaw0, s.yaw()), phone ? 0.f : 2.8f, 1e-3f) << "the yaw is not inverted";
+        EXPECT_NEAR(glm::degrees(std::asin(s.eye().forward().y)), phone ? 8.75f : -8.4f, 1e-3f);
+    }
+}
 
 TEST(LookFinger, ARestingFingerTurnsNothingHoweverFarFromWhereItLanded) {
     PlayerScene s("mobile");
