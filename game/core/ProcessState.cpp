@@ -9,6 +9,9 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/enemies/HumanMa.h"
 #include "game/enemies/HumanMaNightmare.h"
+#include "game/enemies/HumanPa.h"
+#include "game/enemies/HumanPaNightmare.h"
+#include "game/enemies/zones/CameraZones.h"
 #include "game/frontend/ChapterPlaceholder.h"
 #include "game/player/badend/BadEndCast.h"
 #include "game/player/death/CameraDead.h"
@@ -31,6 +34,12 @@ void ResetProcessState() {
     HumanMa_V2::PositionGo = HumanMa_V2::PositionOld = engine::Vec3(0.f);
     HumanMa_V3::PositionGo = HumanMa_V3::PositionOld = engine::Vec3(0.f);
     HumanMaNightmare::PositionGo = HumanMaNightmare::PositionOld = engine::Vec3(0.f);
+    // The grandfathers' commands, their posts and the keys he carries.
+    HumanPa::PA_keycar_State = HumanPa::PA_keyRed_State = 0;
+    HumanPa::CameraPosition = HumanPaNightmare::CameraPosition = true;
+    HumanPa::State2 = HumanPaNightmare::State2 = 0;
+    HumanPa::_PositionGo2 = HumanPaNightmare::_PositionGo2 = engine::Vec3(0.f);
+    Zone5::GApoint1 = Zone5::GApoint2 = Zone5::GApoint3 = engine::Vec3(0.f);
 
     chapter1granny1granny::Action = 0;
     chapter1grandpa1grandpa::Action = 0;
