@@ -92,6 +92,10 @@ void GrandfatherBase::Update() {
 }
 
 void GrandfatherBase::TakeCommand() {
+    // A command waits while he falls or holds a caught player: taken now it
+    // would cut the capture short and leave the player on his death camera,
+    // or let him walk off a bullet that has already felled him.
+    if (State == kDown || State == kAttack || State == kAfterKick) return;
     const GrandfatherCalls calls = Calls();
     int& command = *calls.State2;
     switch (command) {
