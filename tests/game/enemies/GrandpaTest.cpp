@@ -1,5 +1,6 @@
 // The grandfather on the grandmother's stage: he guards his post, answers the
 // camera zones and the firecracker, falls to bullets and drops his keys once.
+#include "../../support/MirroredContent.h"
 #include "GrandmaStage.h"
 
 #include "game/enemies/GrandparentBody.h"
@@ -251,6 +252,23 @@ TEST(Grandpa, ANoiseDuringACaptureWaitsUntilThePlayerIsBack) {
     EXPECT_EQ(VariblesGlobal::PlayerHide, 0);
     EXPECT_EQ(HumanPa::State2, 0) << "taken once the player is back";
     EXPECT_EQ(pa.State, GrandfatherBase::kWalk);
+}
+
+TEST(Grandpa, HisHardModeCatchEndsInTheSecondBadEnd) {
+    testsupport::MirroredContent content;
+    content.Put("scenes/badend.json", R"({"objects":[{"name":"BadEndStandIn"}]})");
+    StageOptions o = GrandpaOptions();
+    o.player = PlayerAt(1.f, 0.f);
+    o.hud = true;  // the skull counter counts his catch
+    GrandmaStage s(o, {.contentRoot = content.path()});
+    VariblesGlobal::GameMode = 2;
+    s.Load();
+    s.h->Step();
+    ASSERT_EQ(Pa(s).State, GrandparentBase::kAttack);
+    s.h->StepSeconds(5.1);
+    EXPECT_EQ(s.h->world().activeSceneName(), "badend");
+    EXPECT_EQ(VariblesGlobal::BadEndNumber, 1);
+    EXPECT_EQ(VariblesGlobal::Death, 1);
 }
 
 }  // namespace
