@@ -91,6 +91,15 @@ Vec3 LossyScale(const Transform& t) {
     return {glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))};
 }
 
+// Read back from a turning matrix, an unchanged scale wobbles in its last
+// bits; only a real change is worth new shapes.
+static bool ScaleChanged(const Transform& t, const Vec3& built) {
+    const Vec3 now = LossyScale(t);
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(now[i] - built[i]) > 1e-5f * std::max(1.f, std::abs(built[i]))) return true;
+    return false;
+}
+
 uint8_t ShapeTypeOf(const Collider& c) {
     if (dynamic_cast<const BoxCollider*>(&c)) return kBox;
     if (dynamic_cast<const SphereCollider*>(&c)) return kSphere;
@@ -397,7 +406,7 @@ void Physics::Impl::SyncFields() {
             const Rigidbody& rb = *p.body;
             const bool moved = p.object->transform().changeStamp() != p.stamp;
             again = rb.isKinematic != p.kinematic || rb.mass != p.mass ||
-                    (moved && LossyScale(p.object->transform()) != p.scale);
+                    (moved && ScaleChanged(p.object->transform(), p.scale));
             for (size_t i = 0; i < p.parts.size() && !again; ++i)
                 again = !(KeyOf(*p.parts[i], p.scale, p.partKeys[i].type) == p.partKeys[i]);
             if (!again && (rb.drag != p.drag || rb.angularDrag != p.angularDrag || rb.useGravity != p.useGravity))
@@ -406,7 +415,7 @@ void Physics::Impl::SyncFields() {
             const ShapeKey now = KeyOf(*p.collider, p.scale, p.key.type);
             const bool moved = p.object->transform().changeStamp() != p.stamp;
             if (now.trigger != p.key.trigger) again = true;  // a new kind of collider: overlaps start afresh
-            else if (!(now == p.key) || (moved && LossyScale(p.object->transform()) != p.scale)) RebuildShape(p);
+            else if (!(now == p.key) || (moved && ScaleChanged(p.object->transform(), p.scale))) RebuildShape(p);
         }
         if (again && std::find(rebuild.begin(), rebuild.end(), p.object) == rebuild.end()) rebuild.push_back(p.object);
     }

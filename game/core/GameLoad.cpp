@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/ChapterSettings.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/enemies/HumanPa.h"
 
 #include <string_view>
 
@@ -108,7 +109,8 @@ void GameLoad::Start() {
 
 void GameLoad::ResetRun() {
     VariblesGlobal::ResetRun();
-    // The grandfather's car-key stage (HumanPa's PA_keycar_State) is reset to 0 here once he exists.
+    // He carries the car key again; the red key, once dropped, stays dropped.
+    HumanPa::PA_keycar_State = 0;
     TimeAll = 0.f;
     StateSoundDog = 0;
     sceneName = world().activeSceneName();

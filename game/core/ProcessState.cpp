@@ -11,7 +11,9 @@
 #include "game/enemies/GrandPaSon.h"
 #include "game/enemies/HumanMa.h"
 #include "game/enemies/HumanMaNightmare.h"
-#include "game/enemies/Noise.h"
+#include "game/enemies/HumanPa.h"
+#include "game/enemies/HumanPaNightmare.h"
+#include "game/enemies/zones/CameraZones.h"
 #include "game/frontend/ChapterPlaceholder.h"
 #include "game/frontend/PlayerSettings.h"
 #include "game/player/badend/BadEndCast.h"
@@ -40,7 +42,12 @@ void ResetProcessState() {
     GrandPaSon::State2 = 0;
     GrandPaSon::CameraPosition = false;
     GrandPaSon::PositionGo = engine::Vec3(0.f);
-    noise::Reset();
+    // The grandfathers' commands, their posts and the keys he carries.
+    HumanPa::PA_keycar_State = HumanPa::PA_keyRed_State = 0;
+    HumanPa::CameraPosition = HumanPaNightmare::CameraPosition = true;
+    HumanPa::State2 = HumanPaNightmare::State2 = 0;
+    HumanPa::_PositionGo2 = HumanPaNightmare::_PositionGo2 = engine::Vec3(0.f);
+    Zone5::GApoint1 = Zone5::GApoint2 = Zone5::GApoint3 = engine::Vec3(0.f);
 
     chapter1granny1granny::Action = 0;
     chapter1grandpa1grandpa::Action = 0;

@@ -8,32 +8,38 @@ namespace game {
 
 namespace {
 
+// Two SMG bullets knock her down; a step sounds every 1.5 m; her hard-mode
+// catch shows the first bad end.
+constexpr CatcherTraits Catcher(bool clearsDie, bool deathThroughEvent) {
+    return {.clearsDie = clearsDie,
+            .deathThroughEvent = deathThroughEvent,
+            .smgHitsToFall = 2,
+            .stepDistance = GrandmotherBase::kStepDistance,
+            .badEndNumber = 0};
+}
+
 constexpr GrandmotherTraits kClassic{.bodyTemplate = "Objects/GrannyDie",
-                                     .clearsDie = true,
                                      .classicRoutes = true,
                                      .stuckMove = 0.001f,
                                      .idleAfter = 0.f,
-                                     .deathThroughEvent = false};
+                                     .catcher = Catcher(true, false)};
 // The later copies stand still "idle" only after a moment, so a short halt
 // at a corner keeps the walk.
 constexpr GrandmotherTraits kSecond{.bodyTemplate = "Objects/GrannyDieV2",
-                                    .clearsDie = false,
                                     .classicRoutes = false,
                                     .stuckMove = 0.0001f,
                                     .idleAfter = 0.3f,
-                                    .deathThroughEvent = true};
+                                    .catcher = Catcher(false, true)};
 constexpr GrandmotherTraits kThird{.bodyTemplate = "Objects/GrannyDieV3",
-                                   .clearsDie = false,
                                    .classicRoutes = false,
                                    .stuckMove = 0.0001f,
                                    .idleAfter = 0.3f,
-                                   .deathThroughEvent = false};
+                                   .catcher = Catcher(false, false)};
 constexpr GrandmotherTraits kNightmare{.bodyTemplate = "Objects/GrandMaNightmareDie",
-                                       .clearsDie = false,
                                        .classicRoutes = false,
                                        .stuckMove = 0.001f,
                                        .idleAfter = 0.f,
-                                       .deathThroughEvent = false};
+                                       .catcher = Catcher(false, false)};
 
 }  // namespace
 

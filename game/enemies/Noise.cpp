@@ -3,6 +3,7 @@
 #include "game/enemies/GrandPaSon.h"
 #include "game/enemies/HumanMa.h"
 #include "game/enemies/HumanMaNightmare.h"
+#include "game/enemies/HumanPa.h"
 
 namespace game::noise {
 
@@ -13,18 +14,13 @@ void ToNightmareGrandmother(const engine::Vec3& at) { HumanMaNightmare::Position
 void ToSonGrandfather(const engine::Vec3& at) { GrandPaSon::PositionGo = at; }
 
 void ToGrandfather(const engine::Vec3& at) {
-    HumanPaCommand::_PositionGo2 = at;
-    HumanPaCommand::State2 = 3;
+    HumanPa::_PositionGo2 = at;
+    HumanPa::State2 = 3;
 }
 
 void ToBothAdults(const engine::Vec3& at) {
     ToGrandmother(at);
     ToGrandfather(at);
-}
-
-void Reset() {
-    HumanPaCommand::State2 = 0;
-    HumanPaCommand::_PositionGo2 = engine::Vec3(0.f);
 }
 
 }  // namespace game::noise

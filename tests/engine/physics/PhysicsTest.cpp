@@ -207,6 +207,27 @@ TEST(PhysicsContacts, SwitchingAColliderOffAndOnReportsANewEnter) {
     EXPECT_EQ(zone.Count("TriggerExit:FPSController/Player"), 2);
 }
 
+// A kinematic body carrying a trigger, turning as a walking character turns,
+// stays one overlap: its scale read back from the turning pose is no change.
+TEST(PhysicsContacts, AKinematicTriggerTurningInsideAVolumeEntersItOnce) {
+    Harness h;
+    Load(h, std::string(kFloor) + R"(,
+        {"name": "Door", "position": [0, 1, 0], "components": [{"type": "ContactLog"}],
+         "colliders": [{"shape": "box", "size": [2, 2, 2], "trigger": true}]},
+        {"name": "Walker", "tag": "Bot", "position": [0, 0, 0.5], "components": [{"type": "ContactLog"},
+                   {"type": "Rigidbody", "isKinematic": true, "useGravity": false}],
+         "colliders": [{"shape": "capsule", "radius": 0.35, "height": 1.75, "center": [0, 0.875, 0], "trigger": true}]})");
+    engine::GameObject* walker = h.FindAny("Walker");
+    for (int i = 0; i < 60; ++i) {
+        walker->transform().SetEulerAngles({0.f, 7.3f * static_cast<float>(i), 0.f});
+        walker->transform().SetPosition({0.f, 0.f, 0.5f - 0.005f * static_cast<float>(i)});
+        h.Step();
+    }
+    auto& door = Get<ContactLog>(h, "Door");
+    EXPECT_EQ(door.Count("TriggerEnter:Walker/Bot"), 1) << ::testing::PrintToString(door.seen);
+    EXPECT_EQ(door.Count("TriggerExit:Walker/Bot"), 0);
+}
+
 TEST(PhysicsContacts, ATriggerTurnedSolidStopsTheWalker) {
     Harness h;
     Load(h, std::string(kFloor) + kWalkerAndZone);

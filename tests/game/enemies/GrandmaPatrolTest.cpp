@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "game/enemies/GrandmotherBody.h"
+#include "game/enemies/GrandparentBody.h"
 
 #include <gtest/gtest.h>
 

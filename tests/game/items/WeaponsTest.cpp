@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/enemies/HumanMa.h"
+#include "game/enemies/HumanPa.h"
 #include "game/enemies/Noise.h"
 #include "game/items/weapons/Firecracker.h"
 #include "game/items/weapons/IcoShoot.h"
@@ -251,8 +252,8 @@ TEST_F(Weapons, TheLastFirecrackerGoesAndItsBlastCallsBothAdults) {
     EXPECT_EQ(h.CreatedCount("Sound/SoundPetardBoom"), 1u);
     EXPECT_EQ(h.FindAny("PitardAction"), nullptr);
     EXPECT_NEAR(glm::distance(HumanMa::PositionGo, landed), 0.f, 0.05f);
-    EXPECT_EQ(HumanPaCommand::State2, 3);
-    EXPECT_EQ(HumanPaCommand::_PositionGo2, HumanMa::PositionGo);
+    EXPECT_EQ(HumanPa::State2, 3);
+    EXPECT_EQ(HumanPa::_PositionGo2, HumanMa::PositionGo);
     EXPECT_NE(h.FindAny("Bang"), nullptr);
     h.StepSeconds(PitardBoom::kBangLasts);
     EXPECT_EQ(h.FindAny("Bang"), nullptr);

@@ -10,6 +10,7 @@
 #include "game/enemies/HumanMa.h"
 #include "game/enemies/HumanMaNightmare.h"
 #include "game/enemies/GrandPaSon.h"
+#include "game/enemies/HumanPa.h"
 #include "game/enemies/Noise.h"
 #include "game/items/HudButtons.h"
 #include "game/text/VariblesGlobalText.h"
@@ -192,7 +193,7 @@ TEST_F(Breakables, EachNoiseCallsTheRightAdultToThePlayer) {
         EXPECT_EQ(HumanMa::PositionGo, c.hears == Hears::Grandmother ? kPlayer : kNowhere);
         EXPECT_EQ(HumanMaNightmare::PositionGo, c.hears == Hears::NightmareGrandmother ? kPlayer : kNowhere);
         EXPECT_EQ(GrandPaSon::PositionGo, c.hears == Hears::SonGrandfather ? kPlayer : kNowhere);
-        EXPECT_EQ(HumanPaCommand::State2, 0) << "breaking never commands the grandfather";
+        EXPECT_EQ(HumanPa::State2, 0) << "breaking never commands the grandfather";
     }
 }
 

@@ -4,6 +4,7 @@
 #include "../../support/LogCapture.h"
 #include "tests/support/Loaded.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/enemies/zones/CameraZones.h"
 
 #include "engine/core/Layers.h"
 #include "engine/core/Primitives.h"
@@ -80,12 +81,16 @@ TEST_F(GameScene, LoadsCleanlyWithTheNamesTheGameLooksUp) {
     EXPECT_TRUE(logErrors_.empty()) << logErrors_.front();
     for (const char* name :
          {"SpawnPoint", "textcode", "table45", "Low_Poly_Food_coffeePot", "kitchenFridge", "sideTable_4", "GM_CAR",
-          "benchCushion782q1", "GrandpaPoint1", "GrandpaPoint2", "GrandpaPoint3", "PositionCamera", "doorExit2",
+          "benchCushion782q1", "PositionCamera", "doorExit2", "GrandPA", "Zone4",
           "ZamokKruk", "ZamokKruk1", "ZamokKruk2", "ZamokKruk3", "WoodLock1", "WoodLock2", "CodeDoorGreen", "Krishka",
           "gm_KeyDark", "gm_wood", "DoorReshetka", "DoorLuk", "Zone1", "Zone2", "Zone3", "Zone5", "CarWheelPlaceLeft",
           "CarWheelPlaceRight"})
         Named(name);
     for (const char* name : kPickups) Named(name);
+    // Zone5 reads its three points for the grandfather and removes them.
+    for (const Vec3* point : {&game::Zone5::GApoint1, &game::Zone5::GApoint2, &game::Zone5::GApoint3})
+        EXPECT_NE(*point, Vec3(0.f));
+    EXPECT_EQ(h().FindAny("GrandpaPoint1"), nullptr);
     // The code's shown on the wall; the HUD's blocker is gone, the car's front wheels wait hidden until fitted.
     if (GameObject* code = h().Find("textcode")) {
         EXPECT_NE(code->GetComponent<TextMesh>(), nullptr);
@@ -222,8 +227,11 @@ TEST_F(GameScene, EveryPlaceCanBeWalkedToFromTheStart) {
         for (GameObject* spot : h().world().FindGameObjectsWithTag(tag))
             places.push_back({tag + std::string(" ") + spot->name(), spot->transform().position()});
     for (const char* name : {"table45", "Low_Poly_Food_coffeePot", "GM_CAR", "kitchenFridge", "sideTable_4",
-                             "PositionCamera", "GrandpaPoint1", "GrandpaPoint2", "GrandpaPoint3", "benchCushion782q1"})
+                             "PositionCamera", "benchCushion782q1"})
         if (GameObject* go = Named(name)) places.push_back({name, go->transform().position()});
+    places.push_back({"GrandpaPoint1", game::Zone5::GApoint1});
+    places.push_back({"GrandpaPoint2", game::Zone5::GApoint2});
+    places.push_back({"GrandpaPoint3", game::Zone5::GApoint3});
 
     NavMeshPath path;
     for (const Place& p : places) {
