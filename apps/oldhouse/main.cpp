@@ -45,6 +45,7 @@ struct Options {
     std::string ads = "fill";
     std::string mode;     // empty: as a fresh start has it (ghost until the mode screen is passed)
     std::string network;  // empty: probe when playing, "online" for headless and screenshot runs
+    std::string escape;   // empty: as a fresh start has it (the car)
 };
 
 // There is no ad network or consent service on a desktop: the simulated ones
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"fill", "no-fill"}));
     app.add_option("--mode", o.mode, "Difficulty, as the mode screen sets it: ghost, classic, hard or easy (for a start straight into a chapter)")
         ->check(CLI::IsMember({"ghost", "classic", "hard", "easy"}));
+    app.add_option("--escape", o.escape, "How chapter 1 was left, as its escape routes record it: car or door (for a start straight into its finale)")
+        ->check(CLI::IsMember({"car", "door"}));
     app.add_option("--network", o.network, "Whether the device is online: probe (ask the network), online or offline "
                                            "(default: probe when playing, online for headless and screenshot runs)")
         ->check(CLI::IsMember({"probe", "online", "offline"}));
@@ -124,6 +127,7 @@ int main(int argc, char** argv) {
     ConfigurePlatformStandIns(o);
     if (!o.mode.empty())
         game::VariblesGlobal::GameMode = o.mode == "ghost" ? 0 : o.mode == "classic" ? 1 : o.mode == "hard" ? 2 : 3;
+    if (!o.escape.empty()) game::VariblesGlobal::game1_Final = o.escape == "door" ? 1 : 0;
     // Runs that must repeat (headless, screenshots) never ask the real network.
     const std::string network = !o.network.empty() ? o.network : (o.headless || !o.desktop.screenshot.empty()) ? "online" : "probe";
     if (network != "probe") game::IcoPresent::probe = [online = network == "online"](const std::string&) { return online; };
