@@ -6,13 +6,10 @@
 // until a car pulls up. Each ending reaches its trigger and shows its panels.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-
-#include <string>
+#include "engine/ui/Text.h"
 
 namespace engine {
 class AudioSource;
-class NavMeshAgent;
-class Text;
 }  // namespace engine
 
 namespace game {
