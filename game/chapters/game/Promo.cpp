@@ -4,7 +4,9 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistration.h"
+#include "engine/input/Input.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/ui/Button.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/items/Infobox.h"
 #include "game/text/VariblesGlobalText.h"
@@ -14,6 +16,7 @@ namespace game {
 OLDHOUSE_REGISTER(PromoStart)
 OLDHOUSE_REGISTER(PromoAllAnimation)
 OLDHOUSE_REGISTER(PromoMovement)
+OLDHOUSE_REGISTER(SkipKey)
 
 // ---------------------------------------------------------------- PromoStart
 
@@ -85,6 +88,14 @@ void PromoAllAnimation::Start() {
 
 void PromoAllAnimation::PlayAnimation(const std::string& name) {
     if (engine::AnimationPlayer* player = animator.Get()) player->Play(name);
+}
+
+// ---------------------------------------------------------------- SkipKey
+
+void SkipKey::Update() {
+    const auto* input = world().system<engine::Input>();
+    if (!input || !input->GetKeyDown(key)) return;
+    if (auto* button = gameObject().GetComponent<engine::Button>()) button->Click();
 }
 
 // ---------------------------------------------------------------- PromoMovement

@@ -51,6 +51,16 @@ public:
     void PlayAnimation(const std::string& name);
 };
 
+// The desktop form of a cut-scene's skip button: its key presses the button on
+// this object (the captured cursor cannot reach it).
+class SkipKey : public engine::Behaviour {
+    OLDHOUSE_TYPE(SkipKey)
+public:
+    std::string key = "Space";
+    void Fields(engine::FieldBinder& f) override { f("key", key); }
+    void Update() override;
+};
+
 // Glides straight to a point and lands exactly on it.
 class PromoMovement : public engine::Behaviour {
     OLDHOUSE_TYPE(PromoMovement)
