@@ -51,6 +51,7 @@ struct Options {
     std::string mode;     // empty: as a fresh start has it (ghost until the mode screen is passed)
     std::string network;  // empty: probe when playing, "online" for headless and screenshot runs
     std::string profile;  // empty: "saved" when playing, "none" for headless and screenshot runs
+    std::string escape;   // empty: as a fresh start has it (the car)
 };
 
 // The player's own files in the preferences directory: the desktop settings and
@@ -127,6 +128,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"fill", "no-fill"}));
     app.add_option("--mode", o.mode, "Difficulty, as the mode screen sets it: ghost, classic, hard or easy (for a start straight into a chapter)")
         ->check(CLI::IsMember({"ghost", "classic", "hard", "easy"}));
+    app.add_option("--escape", o.escape, "How chapter 1 was left, as its escape routes record it: car or door (for a start straight into its finale)")
+        ->check(CLI::IsMember({"car", "door"}));
     app.add_option("--network", o.network, "Whether the device is online: probe (ask the network), online or offline "
                                            "(default: probe when playing, online for headless and screenshot runs)")
         ->check(CLI::IsMember({"probe", "online", "offline"}));
@@ -153,6 +156,7 @@ int main(int argc, char** argv) {
     ConfigurePlatformStandIns(o);
     if (!o.mode.empty())
         game::VariblesGlobal::GameMode = o.mode == "ghost" ? 0 : o.mode == "classic" ? 1 : o.mode == "hard" ? 2 : 3;
+    if (!o.escape.empty()) game::VariblesGlobal::game1_Final = o.escape == "door" ? 1 : 0;
     // Runs that must repeat (headless, screenshots, recordings) never ask the real network, and
     // play with the default settings rather than this player's, so they repeat anywhere.
     const bool repeatable = o.headless || !o.desktop.screenshot.empty() || !o.record.empty();

@@ -5,7 +5,8 @@
 # command's --dump file must show that object's position above the value on that axis
 # (or below it, with -DDUMP_BELOW=value instead).
 # With -DRECORD=name -DRECORD_EQUALS=value the dump's shared game record must
-# hold that value (e.g. Death 1).
+# hold that value (e.g. Death 1). With -DDUMP_ACTIVE=ON|OFF (and no axis)
+# the object must be shown or hidden.
 # Arguments arrive joined with "|" so that ctest passes them through as one value.
 string(REPLACE "|" ";" CMD "${CMD}")
 execute_process(COMMAND ${CMD} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -39,11 +40,18 @@ if(DEFINED DUMP)
   foreach(i RANGE ${last})
     string(JSON path GET "${dump}" objects ${i} path)
     if(path STREQUAL DUMP_OBJECT)
-      string(JSON found GET "${dump}" objects ${i} position ${DUMP_AXIS})
+      if(DEFINED DUMP_AXIS)
+        string(JSON found GET "${dump}" objects ${i} position ${DUMP_AXIS})
+      else()
+        string(JSON found GET "${dump}" objects ${i} active)
+      endif()
     endif()
   endforeach()
   if(found STREQUAL "")
     message(FATAL_ERROR "no object \"${DUMP_OBJECT}\" in ${DUMP}")
+  endif()
+  if(DEFINED DUMP_ACTIVE AND NOT found STREQUAL DUMP_ACTIVE)
+    message(FATAL_ERROR "\"${DUMP_OBJECT}\" has active ${found}, expected ${DUMP_ACTIVE}")
   endif()
   if(DEFINED DUMP_ABOVE AND NOT found GREATER DUMP_ABOVE)
     message(FATAL_ERROR "\"${DUMP_OBJECT}\" is at ${found} on axis ${DUMP_AXIS}, expected above ${DUMP_ABOVE}")

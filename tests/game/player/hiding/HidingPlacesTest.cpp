@@ -1,5 +1,6 @@
 // Chapter 1's places to hide: wardrobes the player can reach and use, their
 // hints, and the safe nook the grandparents' walkable mesh never enters.
+#include "game/ads/RewardPanels.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/hiding/CameraHide.h"
@@ -34,6 +35,9 @@ protected:
     void SetUp() override {
         VariblesGlobalText::Text28 = "It is a safe zone. Grandpa and granny can not get here.";
         ASSERT_TRUE(Loaded(h.LoadScene("game")));
+        h.Step();
+        // The opening walk's lines would hold off the hints' messages.
+        h.Find("PromoSkip")->GetComponent<PanelPromoSkip>()->_ClickSkip();
         h.Step();
     }
 
