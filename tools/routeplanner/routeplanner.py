@@ -27,6 +27,7 @@ WALK_SPEED = 4.0
 PLAYER = "FPSController"
 CAMERA = "FPSController/FirstPersonCharacter"
 TURN_SETTLE = 0.05        # s between a turn and the next key
+DODGE_STEP = 2           # s added to a wait each time an adult still catches the player
 CLICK_HOLD = 0.05         # s between mouse down and up (the release window is 0.3 s)
 
 
@@ -255,7 +256,7 @@ def caught(planner):
 
 def run_legs(planner, legs_path, dodge, back=4):
     """Plays the legs in order. When an adult catches the player during a leg,
-    the leg is tried again after a wait in place (1 s, 2 s, ... up to `dodge`
+    the leg is tried again after a wait in place (2 s, 4 s, ... up to `dodge`
     seconds): standing still draws no random numbers, so the adults walk on as
     before and the player sets off once the way is clear. When no wait there
     helps, the wait moves to one of the `back` legs before it."""
@@ -292,14 +293,14 @@ def run_legs(planner, legs_path, dodge, back=4):
             raise LegError(f"{legs_path}:{i + 1}: {error}") from None
         # Caught: wait longer here, or else before an earlier leg.
         if waited < dodge:
-            waits[i] = waited + 1
+            waits[i] = waited + DODGE_STEP
             continue
         earlier = [j for j in sorted(saved) if j < i][-back:]
         bumpable = [j for j in reversed(earlier) if waits.get(j, 0) < dodge]
         if not bumpable:
             raise LegError(f"{legs_path}:{i + 1}: the player is caught here, however long they wait before it")
         j = bumpable[0]
-        waits[j] = waits.get(j, 0) + 1
+        waits[j] = waits.get(j, 0) + DODGE_STEP
         for k in [k for k in saved if k > j]:
             del saved[k]
             waits.pop(k, None)
