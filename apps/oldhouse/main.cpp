@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Preferences.h"
 #include "engine/app/SystemLanguage.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
@@ -77,13 +78,28 @@ int Fail(const std::string& line) {
     return kBadInput;
 }
 
-bool WriteDump(const std::string& path, const engine::Harness& h) {
+// The snapshot with each object's world rotation (Euler degrees) beside its
+// position, for tools that aim the view. Only the dump carries it: the state
+// hash reads the snapshot alone, so recorded hashes stay valid.
+nlohmann::json DumpDocument(engine::Harness& h) {
+    nlohmann::json doc = h.Snapshot();
+    auto& objects = doc["objects"];
+    size_t i = 0;
+    for (engine::GameObject* go : h.world().objects()) {
+        if (i == objects.size()) break;
+        const engine::Vec3 r = go->transform().eulerAngles();
+        objects[i++]["rotation"] = {r.x, r.y, r.z};
+    }
+    return doc;
+}
+
+bool WriteDump(const std::string& path, engine::Harness& h) {
     // Whole or nothing: a half-written dump would mislead the tool reading it.
     const std::string tmp = path + ".tmp";
     {
         std::ofstream out(tmp, std::ios::trunc);
         if (!out) return false;
-        out << h.Snapshot().dump(2) << "\n";
+        out << DumpDocument(h).dump(2) << "\n";
         if (!out.flush()) return false;
     }
     return std::rename(tmp.c_str(), path.c_str()) == 0;

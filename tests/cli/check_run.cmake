@@ -7,6 +7,7 @@
 # With -DRECORD=name -DRECORD_EQUALS=value the dump's shared game record must
 # hold that value (e.g. Death 1). With -DDUMP_ACTIVE=ON|OFF (and no axis)
 # the object must be shown or hidden.
+# With -DSCENE=name the dump must have been written in that scene (e.g. "final").
 # Arguments arrive joined with "|" so that ctest passes them through as one value.
 string(REPLACE "|" ";" CMD "${CMD}")
 execute_process(COMMAND ${CMD} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -28,6 +29,12 @@ if(DEFINED EXPECT_LINES)
 endif()
 if(DEFINED DUMP)
   file(READ "${DUMP}" dump)
+  if(DEFINED SCENE)
+    string(JSON scene GET "${dump}" scene)
+    if(NOT scene STREQUAL SCENE)
+      message(FATAL_ERROR "the run ended in the scene \"${scene}\", expected \"${SCENE}\"")
+    endif()
+  endif()
   if(DEFINED RECORD)
     string(JSON value GET "${dump}" records VariblesGlobal ${RECORD})
     if(NOT value STREQUAL RECORD_EQUALS)
