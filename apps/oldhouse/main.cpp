@@ -1,5 +1,6 @@
 // The game executable: a window and the real loop, or, with --headless, the
 // world at fixed 1/60 s frames for scripted and scenario runs.
+#include "Control.h"
 #include "Desktop.h"
 #include "engine/app/Application.h"
 #include "engine/app/Preferences.h"
@@ -45,6 +46,7 @@ struct Options {
     std::string logLevel = "info";
     std::string script;
     std::string record;
+    bool control = false;
     oldhouse::DesktopOptions desktop;
     std::string vsync;    // empty: the saved setting (on by default)
     std::string consent = "ask";
@@ -130,6 +132,8 @@ int main(int argc, char** argv) {
     app.add_option("--lang", o.lang, "Act as if the device language were this (English, Russian, German, ...)");
     app.add_option("--device", o.device, "Device kind: mobile (touch HUD) or desktop")->check(CLI::IsMember({"mobile", "desktop"}));
     app.add_option("--script", o.script, "Play this input script (see docs/scripted-input.md)");
+    auto* control = app.add_flag("--control", o.control, "Headless, driven line by line from standard input (step, input, find, dump, quit; see apps/oldhouse/Control.h)");
+    control->excludes("--script")->excludes("--frames");
     app.add_option("--record", o.record, "Write what the player does as an input script that replays this run (same seed and start)");
     app.add_option("--content", o.content, "Content folder (default: the source tree's content/)");
     app.add_flag("--fullscreen", o.desktop.fullscreen, "Start fullscreen (F11 toggles)");
@@ -138,6 +142,7 @@ int main(int argc, char** argv) {
     app.add_option("--after", o.desktop.after, "With --screenshot: seconds of game time before the picture (default 0: the first frame)")
         ->check(CLI::Range(0.0, 3600.0))->needs(shot);
     shot->excludes("--headless");
+    shot->excludes(control);
     app.add_option("--consent", o.consent, "The consent service: ask (its form is shown until answered) or granted (no form)")
         ->check(CLI::IsMember({"ask", "granted"}));
     app.add_option("--ads", o.ads, "The ad networks: fill (every request gets an ad) or no-fill (none ever comes)")
@@ -160,6 +165,7 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : kBadInput;
     }
 
+    if (o.control) o.headless = true;
     engine::Log::SetLevel(o.logLevel == "debug"     ? engine::LogLevel::Debug
                           : o.logLevel == "warning" ? engine::LogLevel::Warning
                           : o.logLevel == "error"   ? engine::LogLevel::Error
@@ -194,7 +200,7 @@ int main(int argc, char** argv) {
     game::Install(run.world());
     auto& input = *run.world().system<engine::Input>();
     input.SetMobileDevice(o.device == "mobile");
-    if (!o.script.empty()) input.AddFeeder(&script);
+    if (!o.script.empty() || o.control) input.AddFeeder(&script);
     engine::InputRecorder recorder;
     if (!o.record.empty()) {
         if (auto opened = recorder.Open(o.record, ReplayCommand(o, ho.seed, network)); !opened) return Fail(opened.error());
@@ -216,6 +222,8 @@ int main(int argc, char** argv) {
         if (!o.vsync.empty()) engine::Application::vSyncCount = o.vsync == "on" ? 1 : 0;  // the flag wins over the saved setting
         const int status = oldhouse::Desktop(run.world(), o.desktop).Run();
         if (status != 0) return status;
+    } else if (o.control) {
+        oldhouse::RunControlled(run, script, DumpDocument, std::cin, std::cout);
     } else {
         run.Step(o.frames < 0 ? 600 : o.frames);
     }

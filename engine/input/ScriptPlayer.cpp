@@ -36,6 +36,11 @@ Result<void> ScriptPlayer::LoadScriptText(std::string_view text, std::string_vie
     return {};
 }
 
+void ScriptPlayer::Queue(ScriptEvent e) {
+    e.time = events_.empty() ? 0.0 : events_.back().time;  // due at once, in the order queued
+    events_.push_back(std::move(e));
+}
+
 void ScriptPlayer::Feed(Input& input, World& world) {
     if (releasePending_) {
         input.PostMouseButton(MouseButton::Left, false);

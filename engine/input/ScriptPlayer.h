@@ -25,6 +25,10 @@ public:
     Result<void> LoadScript(const std::filesystem::path& path);
     Result<void> LoadScriptText(std::string_view text, std::string_view source = "<script>");
 
+    // Adds an event to play at the next frame, after what is loaded (a tool driving
+    // the game line by line). Its own time is ignored.
+    void Queue(ScriptEvent e);
+
     void Feed(Input& input, World& world) override;
     bool finished() const { return next_ >= events_.size() && !releasePending_; }
     const std::vector<ScriptEvent>& events() const { return events_; }
