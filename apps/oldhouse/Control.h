@@ -11,6 +11,8 @@
 //   dump                 the whole --dump document, on one line
 //   quit                 end the run (as the end of the input does)
 // A line the run cannot take is answered "error <what>" and changes nothing.
+// With --script the script's events play first, as their times come; queued
+// input goes after them (a tool resuming from a run recorded earlier).
 #include <functional>
 #include <iosfwd>
 

@@ -132,8 +132,8 @@ int main(int argc, char** argv) {
     app.add_option("--lang", o.lang, "Act as if the device language were this (English, Russian, German, ...)");
     app.add_option("--device", o.device, "Device kind: mobile (touch HUD) or desktop")->check(CLI::IsMember({"mobile", "desktop"}));
     app.add_option("--script", o.script, "Play this input script (see docs/scripted-input.md)");
-    auto* control = app.add_flag("--control", o.control, "Headless, driven line by line from standard input (step, input, find, dump, quit; see apps/oldhouse/Control.h)");
-    control->excludes("--script")->excludes("--frames");
+    auto* control = app.add_flag("--control", o.control, "Headless, driven line by line from standard input (step, input, find, dump, quit; see apps/oldhouse/Control.h); a --script plays first");
+    control->excludes("--frames");
     app.add_option("--record", o.record, "Write what the player does as an input script that replays this run (same seed and start)");
     app.add_option("--content", o.content, "Content folder (default: the source tree's content/)");
     app.add_flag("--fullscreen", o.desktop.fullscreen, "Start fullscreen (F11 toggles)");

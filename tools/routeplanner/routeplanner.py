@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Writes a plain --script input file from a list of legs, checking each leg
-against the real game as it goes.
+"""Writes a plain --script input file from a list of legs, playing them live
+in the real game.
 
 A leg says what the player does next ("walk Doors/DoorKids", "look gm_KeyRed",
-"click"); the planner runs the executable headless up to that point with
---dump, reads where the player stands and looks, works out the mouse deltas
-and how long to hold W, and runs again to see that the leg did what it said.
-The script it writes replays without it. See README.md beside this file.
+"click"). The planner drives one headless run of the executable line by line
+(--control): it asks where the player stands and looks, turns the view with
+mouse deltas, holds W while steering towards the target, presses and checks.
+The run records itself (--record); that recording, with the legs' comments put
+in, is the script, and it replays without the planner. See README.md beside
+this file.
 """
 import argparse
 import json
@@ -21,200 +23,193 @@ FPS = 60
 # Degrees the view turns per pixel of mouse delta on a desktop: 0.1 axis units
 # per pixel, the default sensitivity 0.7, the desktop look factor 4.
 DEG_PER_PIXEL = 0.1 * 0.7 * 4
-# m/s with W held, standing and without the energy drink; the planner
-# measures it again on every walk (crouched it is half).
-WALK_SPEED = 4.0
 PLAYER = "FPSController"
 CAMERA = "FPSController/FirstPersonCharacter"
-TURN_SETTLE = 0.05        # s between a turn and the next key
-DODGE_STEP = 2           # s added to a wait each time an adult still catches the player
-CLICK_HOLD = 0.05         # s between mouse down and up (the release window is 0.3 s)
+CLICK_FRAMES = 3          # between mouse down and up (the release window is 0.3 s)
+DODGE_STEP = 2            # s added to a wait each time an adult still catches the player
+STEER_EVERY = 6           # frames between course corrections while walking
+STUCK_FRAMES = 90         # walking this long without getting 0.2 m closer is stuck
 
 
 class LegError(Exception):
     pass
 
 
-def fmt(t):
-    return f"{t:.2f}".rstrip("0").rstrip(".") if t != int(t) else f"{int(t)}"
-
-
 def wrap180(a):
     return (a + 180.0) % 360.0 - 180.0
-
-
-class Game:
-    """Runs the executable with the script so far and reads its dump."""
-
-    def __init__(self, exe, args, workdir):
-        self.exe, self.args, self.workdir = exe, args, workdir
-        self.runs = 0
-
-    def state(self, lines, until):
-        script = os.path.join(self.workdir, "partial.txt")
-        dump = os.path.join(self.workdir, "dump.json")
-        with open(script, "w") as f:
-            f.write("\n".join(lines) + "\n")
-        frames = max(1, int(math.ceil(until * FPS - 1e-6)) + 1)
-        cmd = [self.exe, "--headless", *self.args, "--frames", str(frames), "--script", script, "--dump", dump]
-        done = subprocess.run(cmd, capture_output=True, text=True)
-        self.runs += 1
-        if done.returncode != 0:
-            raise LegError(f"the game failed ({done.returncode}): {' '.join(shlex.quote(c) for c in cmd)}\n"
-                           f"{done.stdout}{done.stderr}")
-        with open(dump) as f:
-            return State(json.load(f), done.stdout + done.stderr)
-
-
-class State:
-    def __init__(self, doc, log):
-        self.doc, self.log = doc, log
-        self.by_path = {o["path"]: o for o in doc["objects"]}
-
-    def obj(self, name):
-        if name in self.by_path:
-            return self.by_path[name]
-        hits = [o for o in self.doc["objects"] if o["path"].split("/")[-1] == name and o["active"]]
-        if len(hits) == 1:
-            return hits[0]
-        if not hits:
-            return None
-        raise LegError(f"\"{name}\" names {len(hits)} active objects ({', '.join(o['path'] for o in hits[:4])}); "
-                       f"give the whole path")
-
-    def point(self, target):
-        """A target is an object name or path, "x z" or "x y z"."""
-        words = target.split()
-        try:
-            nums = [float(w) for w in words]
-            if len(nums) == 2:
-                return (nums[0], self.player()[1], nums[1])
-            if len(nums) == 3:
-                return tuple(nums)
-        except ValueError:
-            pass
-        o = self.obj(target)
-        if o is None:
-            raise LegError(f"no object \"{target}\" in the scene \"{self.doc['scene']}\"")
-        return tuple(o["position"])
-
-    def player(self):
-        o = self.by_path.get(PLAYER)
-        if o is None:
-            raise LegError(f"no \"{PLAYER}\" in the scene \"{self.doc['scene']}\"")
-        return tuple(o["position"])
-
-    def yaw(self):
-        return self.by_path[PLAYER]["rotation"][1]
-
-    def eye(self):
-        return tuple(self.by_path[CAMERA]["position"])
-
-    def pitch(self):
-        # Euler x of the camera: positive looks down.
-        return wrap180(self.by_path[CAMERA]["rotation"][0])
-
-    def record(self, name):
-        return self.doc["records"]["VariblesGlobal"].get(name)
 
 
 def horizontal(a, b):
     return math.hypot(b[0] - a[0], b[2] - a[2])
 
 
+class Game:
+    """One controlled run: the executable reading commands on stdin."""
+
+    def __init__(self, exe, args, recording, resume=None):
+        cmd = [exe, "--control", *args, "--record", recording]
+        if resume:
+            cmd += ["--script", resume]
+        self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        self.frame = 0
+        self.cmd = cmd
+
+    def ask(self, line):
+        self.proc.stdin.write(line + "\n")
+        self.proc.stdin.flush()
+        reply = self.proc.stdout.readline()
+        if not reply:
+            raise LegError(f"the game stopped answering ({' '.join(shlex.quote(c) for c in self.cmd)})")
+        reply = reply.strip()
+        if reply.startswith("error"):
+            raise LegError(f"the game refused \"{line}\": {reply}")
+        return reply
+
+    def step(self, frames):
+        if frames > 0:
+            self.frame = int(self.ask(f"step {int(frames)}").split()[1])
+
+    def input(self, line):
+        self.ask("input " + line)
+
+    def find(self, *names):
+        return json.loads(self.ask("find " + " ".join(names)))
+
+    def dump(self):
+        return json.loads(self.ask("dump"))
+
+    def close(self):
+        try:
+            self.proc.stdin.write("quit\n")
+            self.proc.stdin.flush()
+            self.proc.communicate(timeout=30)
+        except (BrokenPipeError, subprocess.TimeoutExpired):
+            self.proc.kill()
+
+
 class Planner:
     def __init__(self, game, verbose):
         self.game, self.verbose = game, verbose
-        self.lines = []     # the script so far
-        self.t = 0.5        # the time of the next event
-        self._state = None
-        self.speed = WALK_SPEED
-
-    def emit(self, text):
-        self.lines.append(text)
-
-    def event(self, text, dt=0.0):
-        self.t = round(self.t + dt, 2)
-        self.emit(f"{fmt(self.t):<6}{text}")
-        self._state = None
-
-    def state(self):
-        if self._state is None:
-            self._state = self.game.state(self.lines, self.t + 0.05)
-        return self._state
+        self.speed = 4.0
 
     def log(self, text):
         if self.verbose:
-            print(f"  t={self.t:.2f} {text}", file=sys.stderr)
+            print(f"  frame {self.game.frame}: {text}", file=sys.stderr)
+
+    # --- where things are -------------------------------------------------
+    def point(self, target, found=None):
+        """A target is an object name or path, "x z" or "x y z"."""
+        words = target.split()
+        try:
+            nums = [float(w) for w in words]
+            if len(nums) in (2, 3):
+                if len(nums) == 3:
+                    return tuple(nums)
+                y = self.game.find(PLAYER)[PLAYER]["position"][1]
+                return (nums[0], y, nums[1])
+        except ValueError:
+            pass
+        found = found or self.game.find(target)
+        o = found.get(target)
+        if o is None:
+            raise LegError(f"no object \"{target}\" in the scene \"{found['scene']}\"")
+        return tuple(o["position"])
+
+    def pose(self):
+        f = self.game.find(PLAYER, CAMERA)
+        if f.get(PLAYER) is None:
+            raise LegError(f"no \"{PLAYER}\" in the scene \"{f['scene']}\"")
+        return (tuple(f[PLAYER]["position"]), f[PLAYER]["rotation"][1], tuple(f[CAMERA]["position"]),
+                wrap180(f[CAMERA]["rotation"][0]))
 
     # --- the legs ---------------------------------------------------------
-    def turn(self, yaw_to=None, pitch_to=0.0):
-        s = self.state()
-        dx = 0 if yaw_to is None else round(wrap180(yaw_to - s.yaw()) / DEG_PER_PIXEL)
-        dy = 0 if pitch_to is None else round((s.pitch() - pitch_to) / DEG_PER_PIXEL)
+    def turn(self, yaw_to=None, pitch_to=0.0, settle=2):
+        _, yaw, _, pitch = self.pose()
+        dx = 0 if yaw_to is None else round(wrap180(yaw_to - yaw) / DEG_PER_PIXEL)
+        dy = 0 if pitch_to is None else round((pitch - pitch_to) / DEG_PER_PIXEL)
         if dx or dy:
-            self.event(f"mouse delta {dx} {dy}", 0.0)
-            self.t = round(self.t + TURN_SETTLE, 2)
+            self.game.input(f"mouse delta {dx} {dy}")
+            self.game.step(settle)
+
+    def heading_to(self, target):
+        p, _, _, _ = self.pose()
+        q = self.point(target)
+        return math.degrees(math.atan2(q[0] - p[0], q[2] - p[2]))
 
     def face(self, target):
-        s = self.state()
-        p, q = s.player(), s.point(target)
-        self.turn(math.degrees(math.atan2(q[0] - p[0], q[2] - p[2])), 0.0)
+        self.turn(self.heading_to(target), 0.0)
 
     def look(self, target):
-        s = self.state()
-        e, q = s.eye(), s.point(target)
+        _, _, e, _ = self.pose()
+        q = self.point(target)
         yaw = math.degrees(math.atan2(q[0] - e[0], q[2] - e[2]))
         pitch = -math.degrees(math.atan2(q[1] - e[1], horizontal(e, q)))
         self.turn(yaw, pitch)
 
-    def hold(self, key, seconds):
-        self.event(f"key down {key}", 0.0)
-        self.event(f"key up {key}", max(1.0 / FPS, seconds))
-        self.t = round(self.t + 0.05, 2)
-
-    def walk(self, target, within=0.3, tries=4):
-        start = self.state().player()
-        for attempt in range(tries):
-            s = self.state()
-            p, q = s.player(), s.point(target)
-            dist = horizontal(p, q)
-            self.log(f"walk {target}: {dist:.2f} m to go from ({p[0]:.2f}, {p[2]:.2f})")
-            if dist <= within:
-                return
-            if attempt and dist > self._last_dist - 0.1:
-                raise LegError(f"walk to {target}: stuck at ({p[0]:.2f}, {p[1]:.2f}, {p[2]:.2f}), "
-                               f"{dist:.2f} m short (started at ({start[0]:.2f}, {start[2]:.2f}))")
-            self._last_dist = dist
-            self.face(target)
-            # Aim for the middle of the stopping circle, so a frame more or less stays inside it.
-            held = round(max(1.0 / FPS, (dist - 0.5 * within) / self.speed), 2)
-            self.hold("W", held)
-            moved = horizontal(p, self.state().player())
-            if moved > 0.3 and held > 0.1:
-                self.speed = moved / held
-        s = self.state()
-        raise LegError(f"walk to {target}: still {horizontal(s.player(), s.point(target)):.2f} m away after {tries} tries")
+    def walk(self, target, within=0.3):
+        self.face(target)
+        self.game.input("key down W")
+        best, best_frame, start = None, self.game.frame, self.game.frame
+        try:
+            while True:
+                p, yaw, _, _ = self.pose()
+                q = self.point(target)
+                dist = horizontal(p, q)
+                if dist <= within:
+                    return
+                if best is None or dist < best - 0.2:
+                    best, best_frame = dist, self.game.frame
+                elif self.game.frame - best_frame > STUCK_FRAMES:
+                    raise LegError(f"walk to {target}: stuck at ({p[0]:.2f}, {p[1]:.2f}, {p[2]:.2f}), {dist:.2f} m short")
+                want = math.degrees(math.atan2(q[0] - p[0], q[2] - p[2]))
+                off = wrap180(want - yaw)
+                if abs(off) > 2.0:
+                    self.game.input(f"mouse delta {round(off / DEG_PER_PIXEL)} 0")
+                # Close to the stopping circle, a frame at a time so as not to overshoot it.
+                frames = 1 if dist - within < self.speed * STEER_EVERY / FPS else STEER_EVERY
+                self.game.step(frames)
+        finally:
+            self.game.input("key up W")
+            self.game.step(1)
+            self.log(f"walked to {target} in {self.game.frame - start} frames")
 
     def click(self):
-        self.event("mouse down", 0.0)
-        self.event("mouse up", CLICK_HOLD)
-        self.t = round(self.t + 0.1, 2)
+        self.game.input("mouse down")
+        self.game.step(CLICK_FRAMES)
+        self.game.input("mouse up")
+        self.game.step(6)
+
+    def hold(self, key, seconds):
+        self.game.input(f"key down {key}")
+        self.game.step(max(1, round(seconds * FPS)))
+        self.game.input(f"key up {key}")
+        self.game.step(3)
+
+    def wait(self, seconds):
+        self.game.step(round(seconds * FPS))
 
     def expect(self, name, value):
-        got = self.state().record(name)
+        got = self.game.dump()["records"]["VariblesGlobal"].get(name)
         if str(got) != value and json.dumps(got) != value:
             raise LegError(f"expected {name} {value}, the game has {json.dumps(got)}")
 
     def expect_gone(self, name):
-        o = self.state().obj(name)
+        o = self.game.find(name).get(name)
         if o is not None and o["active"]:
             raise LegError(f"expected \"{name}\" gone, it is still at {o['position']}")
 
     def expect_scene(self, name):
-        got = self.state().doc["scene"]
+        got = self.game.find()["scene"]
         if got != name:
             raise LegError(f"expected the scene \"{name}\", the game is in \"{got}\"")
+
+    def caught(self):
+        doc = self.game.dump()
+        if doc["scene"] != "game":
+            return False
+        records = doc["records"]["VariblesGlobal"]
+        return bool(records.get("_PlayerDeath")) or bool(records.get("Death"))
 
 
 def perform(planner, verb, rest):
@@ -226,15 +221,14 @@ def perform(planner, verb, rest):
         target, _, within = rest.partition(" within ")
         planner.walk(target.strip(), float(within) if within else 0.3)
     elif verb == "turn":
-        planner.turn(planner.state().yaw() + float(rest), 0.0)
+        planner.turn(planner.pose()[1] + float(rest), 0.0)
     elif verb == "click":
         planner.click()
     elif verb == "key":
         words = rest.split()
         planner.hold(words[0], float(words[1]) if len(words) > 1 else 0.05)
     elif verb == "wait":
-        planner.t = round(planner.t + float(rest), 2)
-        planner._state = None
+        planner.wait(float(rest))
     elif verb == "expect":
         name, _, value = rest.partition(" ")
         planner.expect(name, value.strip())
@@ -243,69 +237,119 @@ def perform(planner, verb, rest):
     elif verb == "expect-scene":
         planner.expect_scene(rest)
     elif verb == "raw":
-        planner.event(rest, 0.0)
+        planner.game.input(rest)
+        planner.game.step(1)
     else:
         raise LegError(f"unknown leg \"{verb}\" (face, look, walk, turn, click, key, wait, expect, "
                        f"expect-gone, expect-scene, raw)")
 
 
-def caught(planner):
-    s = planner.state()
-    return bool(s.record("_PlayerDeath")) or bool(s.record("Death"))
+def recorded_events(path):
+    with open(path) as f:
+        return [l.rstrip("\n") for l in f if l.strip() and not l.startswith("#")]
 
 
-def run_legs(planner, legs_path, dodge, back=4):
-    """Plays the legs in order. When an adult catches the player during a leg,
-    the leg is tried again after a wait in place (2 s, 4 s, ... up to `dodge`
-    seconds): standing still draws no random numbers, so the adults walk on as
-    before and the player sets off once the way is clear. When no wait there
-    helps, the wait moves to one of the `back` legs before it."""
-    with open(legs_path) as f:
-        rows = f.read().splitlines()
-    waits = {}      # row index -> seconds waited before it
-    saved = {}      # row index -> planner state before it
-    i = 0
-    while i < len(rows):
-        line = rows[i].strip()
-        if not line or line.startswith("#"):
-            planner.emit(line)
-            i += 1
-            continue
-        verb, _, rest = line.partition(" ")
-        if i not in saved:
-            saved[i] = (list(planner.lines), planner.t, planner.speed)
-        planner.lines, planner.t, planner.speed = list(saved[i][0]), saved[i][1], saved[i][2]
-        planner._state = None
-        waited = waits.get(i, 0)
-        if waited:
-            planner.emit(f"# (waiting {waited} s for the way to clear)")
-            planner.t = round(planner.t + waited, 2)
-        error = None
+class Run:
+    """The legs played in one controlled run, restarted from a checkpoint when
+    an adult catches the player: the leg is tried again after standing still
+    longer (standing still draws no random numbers, so the adults walk on as
+    before and the player sets off once the way is clear); when no wait there
+    helps, the wait moves to an earlier leg."""
+
+    def __init__(self, exe, args, work, verbose, dodge, back=4):
+        self.exe, self.args, self.work, self.verbose, self.dodge, self.back = exe, args, work, verbose, dodge, back
+        self.restarts = 0
+
+    def start(self, checkpoint):
+        events, frame = checkpoint
+        self.restarts += 1
+        recording = os.path.join(self.work, f"run{self.restarts}.txt")
+        resume = None
+        if events:
+            resume = os.path.join(self.work, f"resume{self.restarts}.txt")
+            with open(resume, "w") as f:
+                f.write("\n".join(events) + "\n")
+        game = Game(self.exe, self.args, recording, resume)
+        game.step(frame)
+        return game, recording, Planner(game, self.verbose)
+
+    def play(self, legs_path):
+        with open(legs_path) as f:
+            rows = f.read().splitlines()
+        waits, saved, comments = {}, {}, {}
+        game, recording, planner = self.start(([], 1))
+        i = 0
         try:
-            perform(planner, verb, rest.strip())
-        except (LegError, ValueError, KeyError) as e:
-            error = e
-        if error is None and not caught(planner):
-            planner.log(f"done: {line}")
-            i += 1
-            continue
-        if error is not None and not caught(planner):
-            raise LegError(f"{legs_path}:{i + 1}: {error}") from None
-        # Caught: wait longer here, or else before an earlier leg.
-        if waited < dodge:
-            waits[i] = waited + DODGE_STEP
-            continue
-        earlier = [j for j in sorted(saved) if j < i][-back:]
-        bumpable = [j for j in reversed(earlier) if waits.get(j, 0) < dodge]
-        if not bumpable:
-            raise LegError(f"{legs_path}:{i + 1}: the player is caught here, however long they wait before it")
-        j = bumpable[0]
-        waits[j] = waits.get(j, 0) + DODGE_STEP
-        for k in [k for k in saved if k > j]:
-            del saved[k]
-            waits.pop(k, None)
-        planner.log(f"caught at row {i + 1}; waiting {waits[j]} s before row {j + 1}")
-        i = j
+            while i < len(rows):
+                line = rows[i].strip()
+                if not line or line.startswith("#"):
+                    i += 1
+                    continue
+                verb, _, rest = line.partition(" ")
+                if i not in saved:
+                    saved[i] = (recorded_events(recording), game.frame)
+                comments[i] = game.frame
+                if waits.get(i):
+                    planner.wait(waits[i])
+                error = None
+                try:
+                    perform(planner, verb, rest.strip())
+                except (LegError, ValueError, KeyError) as e:
+                    error = e
+                lost = planner.caught()
+                if error is None and not lost:
+                    planner.log(f"done: {line}")
+                    i += 1
+                    continue
+                if error is not None and not lost:
+                    raise LegError(f"{legs_path}:{i + 1}: {error}") from None
+                # Caught: wait longer here, or else before an earlier leg, and play on from there.
+                if waits.get(i, 0) < self.dodge:
+                    waits[i] = waits.get(i, 0) + DODGE_STEP
+                    j = i
+                else:
+                    earlier = [k for k in sorted(saved) if k < i][-self.back:]
+                    bumpable = [k for k in reversed(earlier) if waits.get(k, 0) < self.dodge]
+                    if not bumpable:
+                        raise LegError(f"{legs_path}:{i + 1}: the player is caught here, however long they wait before it")
+                    j = bumpable[0]
+                    waits[j] = waits.get(j, 0) + DODGE_STEP
+                    for k in [k for k in saved if k > j]:
+                        del saved[k]
+                        waits.pop(k, None)
+                print(f"routeplanner: caught at {legs_path}:{i + 1}; waiting {waits[j]} s before line {j + 1}", file=sys.stderr)
+                game.close()
+                game, recording, planner = self.start(saved[j])
+                i = j
+            return game, recording, rows, comments, waits
+        except BaseException:
+            game.close()
+            raise
+
+
+def with_comments(events, rows, comments, waits):
+    """The recorded events with each leg's comment lines before its first event."""
+    # The comment block just above a leg belongs to that leg.
+    blocks, pending = {}, []
+    for i, row in enumerate(rows):
+        text = row.strip()
+        if text.startswith("#"):
+            pending.append(text)
+        elif text:
+            if pending or waits.get(i):
+                blocks[i] = pending + ([f"# (waiting {waits[i]} s for the way to clear)"] if waits.get(i) else [])
+            pending = []
+    marks = sorted((comments[i], i) for i in blocks if i in comments)
+    out, m = [], 0
+    for e in events:
+        t = float(e.split()[0])
+        while m < len(marks) and marks[m][0] / FPS <= t + 1e-6:
+            out += [""] + blocks[marks[m][1]]
+            m += 1
+        out.append(e)
+    for _, i in marks[m:]:
+        out += [""] + blocks[i]
+    return out
 
 
 def main():
@@ -321,22 +365,21 @@ def main():
     ap.add_argument("-v", "--verbose", action="store_true")
     o = ap.parse_args()
     with tempfile.TemporaryDirectory() as work:
-        game = Game(o.game, shlex.split(o.args), work)
-        planner = Planner(game, o.verbose)
+        runner = Run(o.game, shlex.split(o.args), work, o.verbose, o.dodge)
         try:
-            run_legs(planner, o.legs, o.dodge)
+            game, recording, rows, comments, waits = runner.play(o.legs)
         except LegError as e:
             print(f"routeplanner: {e}", file=sys.stderr)
-            with open(o.out + ".partial", "w") as f:
-                f.write("\n".join(planner.lines) + "\n")
-            print(f"routeplanner: the script up to there is in {o.out}.partial", file=sys.stderr)
             return 1
-        frames = int(math.ceil((planner.t + o.tail) * FPS))
+        game.step(round(o.tail * FPS))
+        frames = game.frame
+        game.close()
+        events = recorded_events(recording)
         header = [f"# Written by tools/routeplanner from {os.path.basename(o.legs)}; replay with",
                   f"#   oldhouse --headless {o.args} --frames {frames} --script {os.path.basename(o.out)}"]
         with open(o.out, "w") as f:
-            f.write("\n".join(header + planner.lines).rstrip() + "\n")
-        print(f"routeplanner: wrote {o.out}: {frames} frames, {game.runs} test runs", file=sys.stderr)
+            f.write("\n".join(header + with_comments(events, rows, comments, waits)).rstrip() + "\n")
+        print(f"routeplanner: wrote {o.out}: {frames} frames, {runner.restarts} run(s)", file=sys.stderr)
     return 0
 
 
