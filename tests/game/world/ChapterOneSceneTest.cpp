@@ -188,6 +188,28 @@ TEST_F(GameScene, TheDarkKeyAndTheSawnBoardWaitBehindTheirCovers) {
     }
 }
 
+// Once the barrier is gone, a press aimed at a padlock from the hall lands on
+// the padlock, not on the exit door's volume behind it.
+TEST_F(GameScene, APressOnAPadlockReachesThePadlock) {
+    std::vector<RaycastHit> hits;
+    for (const char* name : {"PadlockBlue1", "PadlockBlue2", "PadlockBlue3", "PadlockBlue4"}) {
+        GameObject* padlock = Named(name);
+        ASSERT_NE(padlock, nullptr);
+        const Vec3 at = padlock->transform().position();
+        const Vec3 eye{0.2f, 1.6f, 1.6f};
+        physics().RaycastAll(eye, glm::normalize(at - eye), glm::length(at - eye) + 0.2f,
+                             ~Layers::Mask({"Ignore Raycast"}), QueryTriggers::Collide, hits);
+        const RaycastHit* first = nullptr;
+        for (const RaycastHit& hit : hits)
+            if (hit.gameObject().name() != "ExitBarrier") {
+                first = &hit;
+                break;
+            }
+        ASSERT_NE(first, nullptr) << name;
+        EXPECT_EQ(first->gameObject().name(), name) << "the press lands on " << first->gameObject().Path();
+    }
+}
+
 // Doors swing and the walkable mesh never counts them; the grandparents have
 // a trigger to open them by.
 TEST_F(GameScene, DoorsStayOutOfTheWalkableMesh) {
