@@ -62,6 +62,10 @@ def main():
             if entry != "scenes":
                 os.symlink(os.path.join(CONTENT, entry), os.path.join(content, entry))
         shutil.copytree(os.path.join(CONTENT, "scenes"), os.path.join(content, "scenes"))
+        # Space skips a chapter's opening cut-scene, so the view is the player's own.
+        skip = os.path.join(tmp, "skip.txt")
+        with open(skip, "w") as f:
+            f.write("0.05 key down Space\n0.1 key up Space\n")
         for name, y, (x0, z0, x1, z1) in rooms_of(scene):
             if wanted and name not in wanted:
                 continue
@@ -75,7 +79,7 @@ def main():
                 json.dump(scene, f)
             out = os.path.join(args.outdir, name + ".png")
             cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", args.game, "--content", content,
-                   "--scene", args.scene, "--device", "desktop", "--seed", "1", "--mode", "ghost",
+                   "--scene", args.scene, "--device", "desktop", "--seed", "1", "--mode", "ghost", "--script", skip,
                    "--screenshot", out, "--after", args.after]
             r = subprocess.run(cmd, capture_output=True, text=True)
             print(name, "->", out if r.returncode == 0 else "FAILED\n" + r.stderr[-800:])
