@@ -69,17 +69,7 @@ void BM_GrandmaChaseTick(benchmark::State& state) {
     Chase chase(state);
     if (!chase.ma) return;
     auto* grandma = chase.ma->GetComponent<game::HumanMa>();
-    uint64_t ticks = 0, allocations = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        chase.h.Step(1);  // the world moves her and the player
-        state.ResumeTiming();
-        AllocationProbe probe;
-        grandma->Update();
-        allocations += probe.Count();
-        ++ticks;
-    }
-    state.counters["allocs/tick"] = static_cast<double>(allocations) / static_cast<double>(ticks);
+    TickCountingAllocations(state, chase.h, *grandma);
 }
 BENCHMARK(BM_GrandmaChaseTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -79,17 +79,7 @@ void BM_GrandpaTick(benchmark::State& state) {
     BothAdults adults(state);
     if (!adults.pa) return;
     auto* grandpa = adults.pa->GetComponent<game::HumanPa>();
-    uint64_t ticks = 0, allocations = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        adults.h.Step(1);  // the world moves both and the player
-        state.ResumeTiming();
-        AllocationProbe probe;
-        grandpa->Update();
-        allocations += probe.Count();
-        ++ticks;
-    }
-    state.counters["allocs/tick"] = static_cast<double>(allocations) / static_cast<double>(ticks);
+    TickCountingAllocations(state, adults.h, *grandpa);
     state.counters["walking"] = grandpa->State == game::GrandfatherBase::kWalk ? 1 : 0;
 }
 BENCHMARK(BM_GrandpaTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
