@@ -95,13 +95,15 @@ engine::GameObject* MakeButton(engine::World& world, engine::GameObject& parent,
     return go;
 }
 
-// A row inside a page: its label on the left; the controls are added on the right.
+// A row inside a page: its label on the left, as wide as the controls leave
+// room for (they are added on the right, controlsWidth from the row's end).
 engine::GameObject* MakeRowFrame(engine::World& world, engine::GameObject& page, std::string name, std::string label,
-                                 float x, float y, float width) {
+                                 float x, float y, float width, float controlsWidth) {
     engine::GameObject* row = Place(world, page, std::move(name), {0.5f, 1.f}, {width, kRowHeight - 6.f}, {x, y});
-    engine::GameObject* text = Place(world, *row, "Label", {0.f, 0.5f}, {width * 0.5f, kRowHeight - 6.f},
-                                     {width * 0.25f + 10.f, 0.f});
-    Write(*text, std::move(label), 24, "MiddleLeft", width * 0.5f);
+    const float labelWidth = width - controlsWidth - 20.f;
+    engine::GameObject* text =
+        Place(world, *row, "Label", {0.f, 0.5f}, {labelWidth, kRowHeight - 6.f}, {labelWidth * 0.5f + 10.f, 0.f});
+    Write(*text, std::move(label), 24, "MiddleLeft", labelWidth);
     return row;
 }
 
@@ -140,7 +142,8 @@ void DesktopSettingsPanel::BuildRows() {
         const int index = static_cast<int>(r.page);
         engine::GameObject* page = panel::FindPart(*this, PageObject(r.page));
         if (!page) continue;
-        engine::GameObject* row = MakeRowFrame(world(), *page, std::string("Row") + r.name, settingsrows::Label(r), 0.f, y[index], 820.f);
+        engine::GameObject* row = MakeRowFrame(world(), *page, std::string("Row") + r.name, settingsrows::Label(r), 0.f,
+                                               y[index], 820.f, 356.f);
         y[index] -= kRowHeight;
         const std::string name = r.name;
         MakeButton(world(), *row, "Less", "<", {1.f, 0.5f}, {52.f, 44.f}, {-330.f, 0.f}, [self, name] {
@@ -166,7 +169,7 @@ void DesktopSettingsPanel::BuildKeys() {
         const float y = -30.f - kRowHeight * static_cast<float>(i % perColumn);
         const std::string action = actions[i];
         engine::GameObject* row =
-            MakeRowFrame(world(), *page, "Key" + action, settingsrows::ActionLabel(action), x, y, 430.f);
+            MakeRowFrame(world(), *page, "Key" + action, settingsrows::ActionLabel(action), x, y, 430.f, 180.f);
         MakeButton(world(), *row, "Value", "", {1.f, 0.5f}, {170.f, 44.f}, {-95.f, 0.f}, [self, action] {
             if (auto* panel = self.Get()) panel->BeginRebind(action);
         });
