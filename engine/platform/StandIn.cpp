@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engine::platform {
 
@@ -61,7 +62,7 @@ GameObject* Label(World& world, GameObject& parent, const char* name, std::strin
     return go;
 }
 
-GameObject* MakeButton(World& world, GameObject& parent, const char* name, const char* caption, const Rect& r,
+GameObject* MakeButton(World& world, GameObject& parent, const char* name, std::string caption, const Rect& r,
                        std::function<void()> onClick) {
     GameObject* go = MakeChild(world, parent, name, r);
     Paint(*go, Color(0.85f, 0.85f, 0.85f, 1.f));
@@ -70,11 +71,31 @@ GameObject* MakeButton(World& world, GameObject& parent, const char* name, const
     return go;
 }
 
+std::function<StandInTexts()>& TextSource() {
+    static std::function<StandInTexts()> source;
+    return source;
+}
+
 std::string CountdownText(float remaining) {
     return std::to_string(static_cast<int>(std::ceil(std::max(0.f, remaining))));
 }
 
 }  // namespace
+
+void SetStandInTexts(std::function<StandInTexts()> source) { TextSource() = std::move(source); }
+
+StandInTexts CurrentStandInTexts() {
+    const StandInTexts english;
+    StandInTexts texts = TextSource() ? TextSource()() : english;
+    for (auto [text, fallback] : {std::pair{&texts.advertisement, &english.advertisement},
+                                  std::pair{&texts.consentTitle, &english.consentTitle},
+                                  std::pair{&texts.consentMessage, &english.consentMessage},
+                                  std::pair{&texts.consent, &english.consent},
+                                  std::pair{&texts.doNotConsent, &english.doNotConsent},
+                                  std::pair{&texts.close, &english.close}})
+        if (text->empty()) *text = *fallback;
+    return texts;
+}
 
 // ---------------------------------------------------------------- the card
 
@@ -88,7 +109,7 @@ AdCard::AdCard(World& world, const AdOutcome& outcome, std::string caption, std:
     Paint(*creative, Color(0.16f, 0.36f, 0.52f, 1.f), false);
     GameObject* stripe = MakeChild(world, *creative, "Stripe", {{0.f, 0.f}, {1.f, 0.f}, {0.f, 70.f}, {0.f, 35.f}});
     Paint(*stripe, Color(0.93f, 0.62f, 0.18f, 1.f), false);
-    Label(world, *cover, "Title", "Advertisement", 64, {{0.f, 0.5f}, {1.f, 0.5f}, {0.f, 120.f}, {0.f, 40.f}});
+    Label(world, *cover, "Title", CurrentStandInTexts().advertisement, 64, {{0.f, 0.5f}, {1.f, 0.5f}, {0.f, 120.f}, {0.f, 40.f}});
     Label(world, *cover, "Caption", std::move(caption), 28, {{0.f, 0.5f}, {1.f, 0.5f}, {0.f, 60.f}, {0.f, -50.f}},
           Color(0.8f, 0.8f, 0.8f, 1.f));
     countdown_ = Label(world, *cover, "Countdown", CountdownText(remaining_), 28,
@@ -163,7 +184,7 @@ BannerStrip::BannerStrip(World& world, bool atTop) {
     GameObject* strip =
         MakeChild(world, *root, "Strip", {{0.f, y}, {1.f, y}, {0.f, kHeight}, {0.f, (atTop ? -0.5f : 0.5f) * kHeight}});
     Paint(*strip, Color(0.95f, 0.85f, 0.3f, 1.f));
-    Label(world, *strip, "Caption", "Advertisement", 22, kFull, Color(0.1f, 0.1f, 0.1f, 1.f));
+    Label(world, *strip, "Caption", CurrentStandInTexts().advertisement, 22, kFull, Color(0.1f, 0.1f, 0.1f, 1.f));
     root_ = root;
     root->SetActive(false);
 }
@@ -183,11 +204,11 @@ bool BannerStrip::visible() const {
 
 // ---------------------------------------------------------------- the consent panel
 
-const char* ConsentPanel::Label(ConsentChoice choice) {
+std::string ConsentPanel::Label(ConsentChoice choice, const StandInTexts& texts) {
     switch (choice) {
-        case ConsentChoice::Consent: return "Consent";
-        case ConsentChoice::DoNotConsent: return "Do not consent";
-        case ConsentChoice::Dismiss: return "Close";
+        case ConsentChoice::Consent: return texts.consent;
+        case ConsentChoice::DoNotConsent: return texts.doNotConsent;
+        case ConsentChoice::Dismiss: return texts.close;
     }
     return "";
 }
@@ -200,16 +221,16 @@ ConsentPanel::ConsentPanel(World& world, const ConsentOutcome& outcome, std::fun
     GameObject* panel = MakeChild(world, *cover, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {720.f, 420.f}, {0.f, 0.f}});
     Paint(*panel, Color(0.97f, 0.97f, 0.97f, 1.f));
     const Color ink(0.1f, 0.1f, 0.1f, 1.f);
-    ::engine::platform::Label(world, *panel, "Title", "Your privacy choices", 36,
+    const StandInTexts texts = CurrentStandInTexts();
+    ::engine::platform::Label(world, *panel, "Title", texts.consentTitle, 36,
                               {{0.f, 1.f}, {1.f, 1.f}, {0.f, 60.f}, {0.f, -50.f}}, ink);
-    ::engine::platform::Label(world, *panel, "Message",
-                              "We and our partners use data to show you personalised advertising.", 24,
+    ::engine::platform::Label(world, *panel, "Message", texts.consentMessage, 24,
                               {{0.f, 1.f}, {1.f, 1.f}, {-60.f, 120.f}, {0.f, -150.f}}, ink);
     const ConsentChoice choices[] = {ConsentChoice::Consent, ConsentChoice::DoNotConsent, ConsentChoice::Dismiss};
     const char* names[] = {"Consent", "DoNotConsent", "Dismiss"};
     for (int i = 0; i < 3; ++i) {
         const ConsentChoice c = choices[i];
-        MakeButton(world, *panel, names[i], Label(c), {{0.5f, 0.f}, {0.5f, 0.f}, {200.f, 64.f}, {-220.f + 220.f * i, 60.f}},
+        MakeButton(world, *panel, names[i], Label(c, texts), {{0.5f, 0.f}, {0.5f, 0.f}, {200.f, 64.f}, {-220.f + 220.f * i, 60.f}},
                    [this, c, alive = std::weak_ptr<int>(lifetime_)] {
                        if (!alive.expired()) Choose(c);
                    });

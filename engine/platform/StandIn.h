@@ -20,6 +20,22 @@ class GameObject;
 
 namespace engine::platform {
 
+// The words the stand-ins show. They are the game's to give (the platform knows
+// no languages): it hands over a source once, which is asked each time a
+// stand-in is built, so a language switch shows on the next one. Without one,
+// and for any text left empty, the English below.
+struct StandInTexts {
+    std::string advertisement = "Advertisement";
+    std::string consentTitle = "Your privacy choices";
+    std::string consentMessage = "We and our partners use data to show you personalised advertising.";
+    std::string consent = "Consent";
+    std::string doNotConsent = "Do not consent";
+    std::string close = "Close";
+};
+void SetStandInTexts(std::function<StandInTexts()> source);
+// What the next stand-in will show.
+StandInTexts CurrentStandInTexts();
+
 // The full-screen card. Ends once: by its own clock after durationSeconds of
 // real time (watched to the end), by its close control or Close() (skipped when
 // before the end), or, without a callback, by Cancel().
@@ -90,8 +106,8 @@ public:
     const Lifetime& lifetime() const { return lifetime_; }
 
     static constexpr int kSortingOrder = 32100;
-    // The button labels, in the order of ConsentChoice.
-    static const char* Label(ConsentChoice choice);
+    // A button's label.
+    static std::string Label(ConsentChoice choice, const StandInTexts& texts);
 
 private:
     World& world_;

@@ -11,6 +11,7 @@
 #include "game/frontend/Overlay.h"
 #include "game/frontend/PlayerSettings.h"
 #include "game/player/FPSController.h"
+#include "game/text/VariblesGlobalText.h"
 
 namespace game::captions {
 
@@ -18,29 +19,28 @@ namespace {
 
 struct Rule {
     std::string_view prefix;  // of the sound path
-    const char* key;          // the text's name for translation
-    const char* caption;      // English
+    const char* key;          // its caption, in our own text table
     bool notFromPlayer = false;
 };
 
 constexpr Rule kRules[] = {
-    {"E/Sounds/Steps/", "caption.footsteps", "[Footsteps]", true},
-    {"soundHuman/SoundGrannyLaught", "caption.grandmotherLaughs", "[Grandmother laughs]"},
-    {"soundHuman/SoundGrandpaLaught", "caption.grandfatherLaughs", "[Grandfather laughs]"},
-    {"soundHuman/LaughSon", "caption.someoneLaughs", "[Someone laughs]"},
-    {"soundHuman/SoundSvist", "caption.whistling", "[Whistling]"},
-    {"soundHuman/SoundDogs", "caption.dogBarks", "[Dog barks]"},
-    {"sound/soundDogVoice", "caption.dogBarks", "[Dog barks]"},
-    {"sound/soundDogAttack", "caption.dogSnarls", "[Dog snarls]"},
-    {"Sound/SoundHey", "caption.hey", "\"Hey!\""},
-    {"Sound/voice-adultmale-paingrunts", "caption.groan", "[Groan]"},
-    {"Sound/SoundDevilLaugh", "caption.evilLaughter", "[Evil laughter]"},
-    {"Sound/doorOpen", "caption.doorOpens", "[Door opens]"},
-    {"Sound/doorClose", "caption.doorCloses", "[Door closes]"},
-    {"Sound/SoundDoor2", "caption.doorCreaks", "[Door creaks]"},
-    {"sound/SoundDoorCrash", "caption.doorBursts", "[Door bursts open]"},
-    {"Sound/SoundAlarm", "caption.alarm", "[Alarm]"},
-    {"Sound/SoundSignalizaciya", "caption.alarm", "[Alarm]"},
+    {"E/Sounds/Steps/", "caption.footsteps", true},
+    {"soundHuman/SoundGrannyLaught", "caption.grandmotherLaughs"},
+    {"soundHuman/SoundGrandpaLaught", "caption.grandfatherLaughs"},
+    {"soundHuman/LaughSon", "caption.someoneLaughs"},
+    {"soundHuman/SoundSvist", "caption.whistling"},
+    {"soundHuman/SoundDogs", "caption.dogBarks"},
+    {"sound/soundDogVoice", "caption.dogBarks"},
+    {"sound/soundDogAttack", "caption.dogSnarls"},
+    {"Sound/SoundHey", "caption.hey"},
+    {"Sound/voice-adultmale-paingrunts", "caption.groan"},
+    {"Sound/SoundDevilLaugh", "caption.evilLaughter"},
+    {"Sound/doorOpen", "caption.doorOpens"},
+    {"Sound/doorClose", "caption.doorCloses"},
+    {"Sound/SoundDoor2", "caption.doorCreaks"},
+    {"sound/SoundDoorCrash", "caption.doorBursts"},
+    {"Sound/SoundAlarm", "caption.alarm"},
+    {"Sound/SoundSignalizaciya", "caption.alarm"},
 };
 
 constexpr const char* kLayer = "Captions";
@@ -61,7 +61,7 @@ std::optional<std::string> CaptionFor(std::string_view soundPath, bool fromPlaye
     for (const Rule& r : kRules)
         if (soundPath.substr(0, r.prefix.size()) == r.prefix) {
             if (r.notFromPlayer && fromPlayer) return std::nullopt;
-            return std::string(r.caption);
+            return VariblesGlobalTextOwn::Get(r.key);
         }
     return std::nullopt;
 }

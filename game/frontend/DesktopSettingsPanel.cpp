@@ -1,10 +1,13 @@
 #include "game/frontend/DesktopSettingsPanel.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/core/World.h"
 #include "engine/input/ActionMap.h"
 #include "engine/input/Input.h"
+#include "engine/text/TextEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/frontend/PanelLookup.h"
 #include "game/frontend/PlayerSettings.h"
+#include "game/text/VariblesGlobalText.h"
 
 namespace game {
 
@@ -22,6 +26,10 @@ namespace {
 using settingsrows::Page;
 constexpr Page kPages[] = {Page::Game, Page::Video, Page::Audio, Page::Controls};
 constexpr float kRowHeight = 50.f;
+constexpr float kValueWidth = 180.f;
+constexpr int kValueSize = 26;
+constexpr float kStatusWidth = 940.f;  // as laid out in the template
+constexpr int kStatusSize = 22;
 const engine::Color kInk(0.92f, 0.89f, 0.84f, 1.f);
 const engine::Color kButton(0.3f, 0.26f, 0.24f, 1.f);
 const engine::Color kTabOn(0.62f, 0.2f, 0.14f, 1.f);
@@ -39,13 +47,34 @@ engine::GameObject* Place(engine::World& world, engine::GameObject& parent, std:
     return go;
 }
 
-engine::Text* Write(engine::GameObject& go, std::string text, int size, const char* alignment) {
+// Some languages have long words for short English ones: a label keeps to one
+// line of its box by taking a smaller font, never smaller than still reads well.
+void FitOnOneLine(engine::Text& t, int size, float width) {
+    constexpr int kSmallest = 15;
+    engine::TextStyle style;
+    style.pixelSize = static_cast<float>(size);
+    style.horizontalOverflow = engine::HorizontalOverflow::Overflow;
+    engine::TextLayout layout;
+    engine::TextEngine::Shared().Layout(t.text, style, layout);
+    t.fontSize = layout.size.x <= width
+                     ? size
+                     : std::max(kSmallest, static_cast<int>(static_cast<float>(size) * width / layout.size.x));
+}
+
+void SetFitting(engine::GameObject* go, std::string text, int size, float width) {
+    auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
+    if (!t) return;
+    t->SetText(std::move(text));
+    FitOnOneLine(*t, size, width);
+}
+
+engine::Text* Write(engine::GameObject& go, std::string text, int size, const char* alignment, float width) {
     auto* t = go.AddComponent<engine::Text>();
     t->text = std::move(text);
-    t->fontSize = size;
     t->alignment = alignment;
     t->color = kInk;
     t->raycastTarget = false;
+    FitOnOneLine(*t, size, width);
     return t;
 }
 
@@ -62,17 +91,19 @@ engine::GameObject* MakeButton(engine::World& world, engine::GameObject& parent,
     rect->anchorMin = engine::Vec2(0.f);
     rect->anchorMax = engine::Vec2(1.f);
     rect->sizeDelta = engine::Vec2(0.f);
-    Write(*label, std::move(caption), fontSize, "MiddleCenter");
+    Write(*label, std::move(caption), fontSize, "MiddleCenter", size.x - 12.f);
     return go;
 }
 
-// A row inside a page: its label on the left; the controls are added on the right.
-engine::GameObject* MakeRowFrame(engine::World& world, engine::GameObject& page, std::string name, const char* label,
-                                 float x, float y, float width) {
+// A row inside a page: its label on the left, as wide as the controls leave
+// room for (they are added on the right, controlsWidth from the row's end).
+engine::GameObject* MakeRowFrame(engine::World& world, engine::GameObject& page, std::string name, std::string label,
+                                 float x, float y, float width, float controlsWidth) {
     engine::GameObject* row = Place(world, page, std::move(name), {0.5f, 1.f}, {width, kRowHeight - 6.f}, {x, y});
-    engine::GameObject* text = Place(world, *row, "Label", {0.f, 0.5f}, {width * 0.5f, kRowHeight - 6.f},
-                                     {width * 0.25f + 10.f, 0.f});
-    Write(*text, label, 24, "MiddleLeft");
+    const float labelWidth = width - controlsWidth - 20.f;
+    engine::GameObject* text =
+        Place(world, *row, "Label", {0.f, 0.5f}, {labelWidth, kRowHeight - 6.f}, {labelWidth * 0.5f + 10.f, 0.f});
+    Write(*text, std::move(label), 24, "MiddleLeft", labelWidth);
     return row;
 }
 
@@ -96,7 +127,7 @@ void DesktopSettingsPanel::BuildTabs() {
     float x = -345.f;
     engine::Ref<DesktopSettingsPanel> self(this);
     for (Page p : kPages) {
-        MakeButton(world(), *tabs, std::string("Tab") + settingsrows::PageName(p), settingsrows::PageName(p),
+        MakeButton(world(), *tabs, std::string("Tab") + settingsrows::PageName(p), settingsrows::PageLabel(p),
                    {0.5f, 0.5f}, {220.f, 52.f}, {x, 0.f}, [self, p] {
                        if (auto* panel = self.Get()) panel->ShowPage(p);
                    });
@@ -111,14 +142,15 @@ void DesktopSettingsPanel::BuildRows() {
         const int index = static_cast<int>(r.page);
         engine::GameObject* page = panel::FindPart(*this, PageObject(r.page));
         if (!page) continue;
-        engine::GameObject* row = MakeRowFrame(world(), *page, std::string("Row") + r.name, r.label, 0.f, y[index], 820.f);
+        engine::GameObject* row = MakeRowFrame(world(), *page, std::string("Row") + r.name, settingsrows::Label(r), 0.f,
+                                               y[index], 820.f, 356.f);
         y[index] -= kRowHeight;
         const std::string name = r.name;
         MakeButton(world(), *row, "Less", "<", {1.f, 0.5f}, {52.f, 44.f}, {-330.f, 0.f}, [self, name] {
             if (auto* panel = self.Get()) panel->Step(name, -1);
         });
-        engine::GameObject* value = Place(world(), *row, "Value", {1.f, 0.5f}, {180.f, 44.f}, {-200.f, 0.f});
-        Write(*value, "", 26, "MiddleCenter");
+        engine::GameObject* value = Place(world(), *row, "Value", {1.f, 0.5f}, {kValueWidth, 44.f}, {-200.f, 0.f});
+        Write(*value, "", kValueSize, "MiddleCenter", kValueWidth);
         MakeButton(world(), *row, "More", ">", {1.f, 0.5f}, {52.f, 44.f}, {-70.f, 0.f}, [self, name] {
             if (auto* panel = self.Get()) panel->Step(name, +1);
         });
@@ -137,7 +169,7 @@ void DesktopSettingsPanel::BuildKeys() {
         const float y = -30.f - kRowHeight * static_cast<float>(i % perColumn);
         const std::string action = actions[i];
         engine::GameObject* row =
-            MakeRowFrame(world(), *page, "Key" + action, settingsrows::ActionLabel(action), x, y, 430.f);
+            MakeRowFrame(world(), *page, "Key" + action, settingsrows::ActionLabel(action), x, y, 430.f, 180.f);
         MakeButton(world(), *row, "Value", "", {1.f, 0.5f}, {170.f, 44.f}, {-95.f, 0.f}, [self, action] {
             if (auto* panel = self.Get()) panel->BeginRebind(action);
         });
@@ -176,7 +208,7 @@ void DesktopSettingsPanel::SuspendBack(bool suspended) {
 void DesktopSettingsPanel::BeginRebind(std::string_view action) {
     rebinding_ = action;
     SuspendBack(true);
-    SetStatus(std::string("Press a key for \"") + settingsrows::ActionLabel(action) + "\" (Escape: keep it)");
+    SetStatus(FillIn(VariblesGlobalTextOwn::Get("settings.pressKey"), {{"action", settingsrows::ActionLabel(action)}}));
     Refresh();
 }
 
@@ -199,10 +231,11 @@ void DesktopSettingsPanel::KeyPressed(engine::Key key) {
             SetStatus("");
             break;
         case engine::ActionMap::Rebound::Conflict:
-            SetStatus(std::string(engine::KeyName(key)) + " is already used for \"" + settingsrows::ActionLabel(other) + "\"");
+            SetStatus(FillIn(VariblesGlobalTextOwn::Get("settings.keyTaken"),
+                             {{"key", engine::KeyName(key)}, {"action", settingsrows::ActionLabel(other)}}));
             break;
         case engine::ActionMap::Rebound::Reserved:
-            SetStatus(std::string(engine::KeyName(key)) + " cannot be bound");
+            SetStatus(FillIn(VariblesGlobalTextOwn::Get("settings.keyReserved"), {{"key", engine::KeyName(key)}}));
             break;
         case engine::ActionMap::Rebound::UnknownAction: break;
     }
@@ -225,7 +258,7 @@ void DesktopSettingsPanel::Refresh() {
     for (const settingsrows::Row& r : settingsrows::Rows())
         if (engine::GameObject* row = panel::FindPart(*this, std::string("Row") + r.name))
             if (engine::Transform* value = row->transform().Find("Value"))
-                panel::SetLabel(&value->gameObject(), r.show(s));
+                SetFitting(&value->gameObject(), r.show(s), kValueSize, kValueWidth);
     const auto* input = world().system<engine::Input>();
     for (const std::string& action : DesktopSettings::BindableActions())
         if (engine::GameObject* row = panel::FindPart(*this, "Key" + action))
@@ -235,6 +268,8 @@ void DesktopSettingsPanel::Refresh() {
             }
 }
 
-void DesktopSettingsPanel::SetStatus(std::string text) { panel::SetLabel(panel::FindPart(*this, "TextStatus"), std::move(text)); }
+void DesktopSettingsPanel::SetStatus(std::string text) {
+    SetFitting(panel::FindPart(*this, "TextStatus"), std::move(text), kStatusSize, kStatusWidth);
+}
 
 }  // namespace game

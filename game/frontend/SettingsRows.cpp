@@ -1,6 +1,10 @@
 #include "game/frontend/SettingsRows.h"
 
+#include "game/text/VariblesGlobalText.h"
+
 #include <algorithm>
+#include <cctype>
+#include <utility>
 #include <cmath>
 #include <cstdio>
 
@@ -8,7 +12,7 @@ namespace game::settingsrows {
 
 namespace {
 
-std::string OnOff(bool on) { return on ? "On" : "Off"; }
+std::string OnOff(bool on) { return VariblesGlobalTextOwn::Get(on ? "settings.on" : "settings.off"); }
 std::string Percent(int value) { return std::to_string(value) + "%"; }
 
 int Stepped(int value, int direction, int step, int lo, int hi) { return std::clamp(value + direction * step, lo, hi); }
@@ -24,27 +28,27 @@ std::string Brightness(const DesktopSettings& s) {
 const std::vector<Row>& Rows() {
     using S = DesktopSettings;
     static const std::vector<Row> rows = {
-        {"invertY", "Invert mouse Y", Page::Game, [](const S& s) { return OnOff(s.invertY); },
+        {"invertY", Page::Game, [](const S& s) { return OnOff(s.invertY); },
          [](S& s, int) { s.invertY = !s.invertY; }},
-        {"fieldOfView", "Field of view", Page::Game, [](const S& s) { return std::to_string(s.fieldOfView) + "\u00B0"; },
+        {"fieldOfView", Page::Game, [](const S& s) { return std::to_string(s.fieldOfView) + "\u00B0"; },
          [](S& s, int d) { s.fieldOfView = Stepped(s.fieldOfView, d, S::kFovStep, S::kFovMin, S::kFovMax); }},
-        {"captions", "Captions", Page::Game, [](const S& s) { return OnOff(s.captions); },
+        {"captions", Page::Game, [](const S& s) { return OnOff(s.captions); },
          [](S& s, int) { s.captions = !s.captions; }},
-        {"showFps", "Show FPS", Page::Game, [](const S& s) { return OnOff(s.showFps); },
+        {"showFps", Page::Game, [](const S& s) { return OnOff(s.showFps); },
          [](S& s, int) { s.showFps = !s.showFps; }},
 
-        {"brightness", "Brightness", Page::Video, Brightness,
+        {"brightness", Page::Video, Brightness,
          [](S& s, int d) {
              // Tenths, kept exact: 1.0 stays reachable however often it is stepped past.
              const float next = std::round((s.brightness + d * S::kBrightnessStep) * 10.f) / 10.f;
              s.brightness = std::clamp(next, S::kBrightnessMin, S::kBrightnessMax);
          }},
-        {"fullscreen", "Fullscreen", Page::Video, [](const S& s) { return OnOff(s.fullscreen); },
+        {"fullscreen", Page::Video, [](const S& s) { return OnOff(s.fullscreen); },
          [](S& s, int) { s.fullscreen = !s.fullscreen; }},
-        {"vsync", "Vertical sync", Page::Video, [](const S& s) { return OnOff(s.vsync); },
+        {"vsync", Page::Video, [](const S& s) { return OnOff(s.vsync); },
          [](S& s, int) { s.vsync = !s.vsync; }},
-        {"frameRateCap", "Frame-rate cap", Page::Video,
-         [](const S& s) { return s.frameRateCap == 0 ? std::string("None") : std::to_string(s.frameRateCap); },
+        {"frameRateCap", Page::Video,
+         [](const S& s) { return s.frameRateCap == 0 ? VariblesGlobalTextOwn::Get("settings.none") : std::to_string(s.frameRateCap); },
          [](S& s, int d) {
              const auto& caps = S::FrameRateCaps();
              const auto at = std::find(caps.begin(), caps.end(), s.frameRateCap) - caps.begin();
@@ -52,11 +56,11 @@ const std::vector<Row>& Rows() {
              s.frameRateCap = caps[static_cast<size_t>(((at + d) % count + count) % count)];
          }},
 
-        {"masterVolume", "Master volume", Page::Audio, [](const S& s) { return Percent(s.masterVolume); },
+        {"masterVolume", Page::Audio, [](const S& s) { return Percent(s.masterVolume); },
          [](S& s, int d) { s.masterVolume = Stepped(s.masterVolume, d, S::kVolumeStep, 0, 100); }},
-        {"musicVolume", "Music volume", Page::Audio, [](const S& s) { return Percent(s.musicVolume); },
+        {"musicVolume", Page::Audio, [](const S& s) { return Percent(s.musicVolume); },
          [](S& s, int d) { s.musicVolume = Stepped(s.musicVolume, d, S::kVolumeStep, 0, 100); }},
-        {"effectsVolume", "Effects volume", Page::Audio, [](const S& s) { return Percent(s.effectsVolume); },
+        {"effectsVolume", Page::Audio, [](const S& s) { return Percent(s.effectsVolume); },
          [](S& s, int d) { s.effectsVolume = Stepped(s.effectsVolume, d, S::kVolumeStep, 0, 100); }},
     };
     return rows;
@@ -78,20 +82,17 @@ const char* PageName(Page page) {
     return "";
 }
 
-const char* ActionLabel(std::string_view action) {
-    struct Label {
-        std::string_view action;
-        const char* text;
-    };
-    static constexpr Label kLabels[] = {
-        {"Forward", "Move forward"}, {"Back", "Move back"},  {"Left", "Move left"},
-        {"Right", "Move right"},     {"Crouch", "Crouch"},   {"Drop", "Drop item"},
-        {"Drink", "Drink"},          {"Shoot", "Shoot"},     {"Hide exit", "Leave hiding place"},
-        {"Pause", "Settings"},
-    };
-    for (const Label& l : kLabels)
-        if (l.action == action) return l.text;
-    return "";
+std::string Label(const Row& row) { return VariblesGlobalTextOwn::Get(std::string("settings.") + row.name); }
+
+std::string PageLabel(Page page) { return VariblesGlobalTextOwn::Get(std::string("settings.page") + PageName(page)); }
+
+std::string ActionLabel(std::string_view action) {
+    std::string key = "settings.key";  // "Hide exit" → "settings.keyHideExit"
+    bool capital = false;
+    for (char c : action)
+        if (c == ' ') capital = true;
+        else key += std::exchange(capital, false) ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    return VariblesGlobalTextOwn::Has(key) ? VariblesGlobalTextOwn::Get(key) : std::string();
 }
 
 }  // namespace game::settingsrows

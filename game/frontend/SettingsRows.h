@@ -1,8 +1,9 @@
 #pragma once
 // The rows of the desktop settings panel, as data: what each shows and how its
 // arrows change the record. Kept apart from the panel so the steps are checked
-// without a window. Labels are English; their translation keys are the row
-// names ("settings.<name>").
+// without a window. Every word shown comes from our own text table: a row's
+// label is "settings.<name>", a page's "settings.page<Page>", an action's
+// "settings.key<Action>" (in camel case: "settings.keyHideExit").
 #include "game/frontend/DesktopSettings.h"
 
 #include <string>
@@ -13,8 +14,7 @@ namespace game::settingsrows {
 enum class Page { Game, Video, Audio, Controls };
 
 struct Row {
-    const char* name;   // object "Row<name>", text key "settings.<name>"
-    const char* label;
+    const char* name;  // object "Row<name>", text key "settings.<name>"
     Page page;
     std::string (*show)(const DesktopSettings&);
     void (*step)(DesktopSettings&, int direction);  // -1 or +1
@@ -24,7 +24,10 @@ struct Row {
 const std::vector<Row>& Rows();
 const Row* Find(std::string_view name);
 
-const char* PageName(Page page);  // "Game", "Video", "Audio", "Controls"
-const char* ActionLabel(std::string_view action);  // "Move forward", ...
+const char* PageName(Page page);  // "Game", "Video", "Audio", "Controls": object names
+// What the player reads, in the current language.
+std::string Label(const Row& row);
+std::string PageLabel(Page page);
+std::string ActionLabel(std::string_view action);  // "Move forward", ...; empty for no such action
 
 }  // namespace game::settingsrows

@@ -20,6 +20,25 @@ std::optional<std::filesystem::path>& RootOverride() {
 
 std::ptrdiff_t LineBreaks(std::string_view text) { return std::count(text.begin(), text.end(), '\n'); }
 
+// The names of a text's blanks ("{action}"), sorted: the code fills them by
+// name, so a translation must keep every one, spelt as in English.
+std::vector<std::string> BlankNames(std::string_view text) {
+    std::vector<std::string> names;
+    for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string_view::npos) break;
+        names.emplace_back(text.substr(open + 1, close - open - 1));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "{" : ", {") + n + "}";
+    return out.empty() ? "none" : out;
+}
+
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 // The file as a JSON object, or nothing with the reason in problems.
@@ -60,6 +79,11 @@ std::optional<std::string> CheckedText(const json& value, std::string_view engli
         problems.push_back(where + ": expected " + std::to_string(LineBreaks(english)) +
                            " line break(s) as in English, found " + std::to_string(LineBreaks(text)) +
                            "; keeping English");
+        return std::nullopt;
+    }
+    if (BlankNames(text) != BlankNames(english)) {
+        problems.push_back(where + ": expected the blanks " + Listed(BlankNames(english)) + " as in English, found " +
+                           Listed(BlankNames(text)) + "; keeping English");
         return std::nullopt;
     }
     return text;

@@ -33,7 +33,8 @@ public:
 
     // A translation laid over English. It must have English's fields, a list of
     // the same length and, text by text, as many line breaks as the English one
-    // (layouts are made for them). A text that fails keeps its English, a file
+    // (layouts are made for them) and the same blanks ("{action}", which the code
+    // fills). A text that fails keeps its English, a file
     // that cannot be read keeps all of it; each failure is one line in problems.
     static LangTexts ReadOver(const LangTexts& english, const std::filesystem::path& file,
                               std::vector<std::string>& problems);

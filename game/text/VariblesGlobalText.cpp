@@ -146,6 +146,24 @@ bool TextLanguageIsRightToLeft() {
     return picked.empty() ? IsRightToLeft(engine::Application::systemLanguage()) : IsRightToLeft(picked);
 }
 
+std::string FillIn(std::string_view text, Blanks values) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t open = text.find('{', at);
+        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+        if (close == std::string_view::npos) {
+            out += text.substr(at);
+            break;
+        }
+        out += text.substr(at, open - at);
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        const auto* value = std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == name; });
+        out += value != values.end() ? value->second : text.substr(open, close - open + 1);
+        at = close + 1;
+    }
+    return out;
+}
+
 void ClearTextTables() {
     VariblesGlobalText::_InitializationVariblesGlobal = false;
     VariblesGlobalTextConst::_InitializationVariblesGlobal = false;

@@ -8,9 +8,11 @@
 // no text: the table never had one.
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace game {
 
@@ -200,6 +202,12 @@ std::string TextLanguage();
 bool IsRightToLeft(std::string_view language);
 // IsRightToLeft(TextLanguage()) without building the name: the menus ask every layout.
 bool TextLanguageIsRightToLeft();
+
+// A text with named blanks ("{key} is already used for \"{action}\""), each
+// filled with its value. A blank without a value stays as written, so a slip in
+// a translation shows on screen instead of silently eating words.
+using Blanks = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+std::string FillIn(std::string_view text, Blanks values);
 
 // Clears every table's fill flag, so each fills again in the current language.
 void ClearTextTables();

@@ -3,6 +3,7 @@
 #include "engine/platform/ConsentForm.h"
 
 #include "engine/platform/StandIn.h"
+#include "engine/ui/UiActions.h"
 #include "tests/engine/platform/PlatformFixture.h"
 
 using namespace engine;
@@ -104,6 +105,26 @@ TEST_F(ConsentFormTest, ThePanelAnswersAMouseClick) {
     EXPECT_EQ(failed, false);
     EXPECT_TRUE(ConsentInformation::CanRequestAds());
     EXPECT_FALSE(ConsentInformation::personalisedAds());
+}
+
+// The words are the game's to give; what it leaves empty stays English.
+TEST_F(ConsentFormTest, ThePanelShowsTheWordsItIsGiven) {
+    platform::SetStandInTexts([] {
+        platform::StandInTexts texts;
+        texts.consentTitle = "Deine Datenschutzoptionen";
+        texts.consent = "Zustimmen";
+        texts.consentMessage.clear();
+        return texts;
+    });
+    sim().consent.required = true;
+    ASSERT_EQ(Update(), false);
+    ConsentForm::LoadAndShowConsentFormIfRequired(world(), nullptr);
+    ASSERT_TRUE(h.StepUntil([&] { return ConsentForm::panel() != nullptr; }, 100));
+    platform::SetStandInTexts(nullptr);
+    EXPECT_EQ(TextOf(world(), "ConsentStandIn/Cover/Panel/Title"), "Deine Datenschutzoptionen");
+    EXPECT_EQ(TextOf(world(), "ConsentStandIn/Cover/Panel/Consent/Label"), "Zustimmen");
+    EXPECT_EQ(TextOf(world(), "ConsentStandIn/Cover/Panel/Message"), platform::StandInTexts{}.consentMessage);
+    EXPECT_EQ(TextOf(world(), "ConsentStandIn/Cover/Panel/Dismiss/Label"), "Close");
 }
 
 TEST_F(ConsentFormTest, NoFormWhenNotRequiredAndAnErrorWhenTheFormFails) {

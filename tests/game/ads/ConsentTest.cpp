@@ -196,6 +196,18 @@ TEST_F(Consent, ClosedFormGoesOnToTheMenuWithAdsNotAllowed) {
     EXPECT_EQ(engine::consent::ConsentForm::panel(), nullptr) << "the form is not offered again";
 }
 
+// The form is the library's, its words the game's: a German device reads German.
+TEST_F(Consent, TheFormSpeaksThePlayersLanguage) {
+    engine::platform::Simulation::Current().consent.required = true;
+    OpenPolicy("German");
+    ASSERT_TRUE(h_.StepUntil([] { return engine::consent::ConsentForm::panel() != nullptr; }, 300));
+    for (const auto& [path, text] : {std::pair{"Title", "Deine Datenschutzoptionen"},
+                                     std::pair{"Consent/Label", "Zustimmen"},
+                                     std::pair{"DoNotConsent/Label", "Nicht zustimmen"},
+                                     std::pair{"Dismiss/Label", "Schließen"}})
+        EXPECT_EQ(engine::TextOf(h_.world(), std::string("ConsentStandIn/Cover/Panel/") + path), text) << path;
+}
+
 // Kept on disk like the real library keeps it on the device: a second start
 // of the game finds the answer and shows no form, until the privacy button resets it.
 TEST_F(Consent, AnsweredFormStaysAnsweredAcrossStartsUntilReset) {

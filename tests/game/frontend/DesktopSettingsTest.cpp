@@ -7,6 +7,9 @@
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/text/TextEngine.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiActions.h"
 #include "engine/app/Application.h"
 #include "game/frontend/Captions.h"
@@ -16,6 +19,7 @@
 #include "game/frontend/PlayerSettings.h"
 #include "game/frontend/SettingsRows.h"
 #include "game/items/HudButtons.h"
+#include "game/text/VariblesGlobalText.h"
 #include "tests/game/enemies/GrandmaStage.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -280,6 +284,69 @@ TEST_F(DesktopPanel, AKeyAnotherActionHasIsRefusedAndAFreeOneIsBound) {
     EXPECT_EQ(Shown("KeyCrouch/Value/Label"), "LeftControl");
     EXPECT_EQ(Saved().settings.keys.at("Crouch"), engine::Key::LeftControl);
 }
+
+// A German player reads German on the panel and in what it says back, the
+// key and the action filled into their places.
+class DesktopPanelInGerman : public DesktopPanel {
+protected:
+    void SetUp() override {
+        VariblesGlobal::SelectLanguage = "German";
+        ClearTextTables();
+        DesktopPanel::SetUp();
+    }
+};
+
+TEST_F(DesktopPanelInGerman, RowsValuesAndStatusLinesSpeakGerman) {
+    EXPECT_EQ(Shown("TabControls/Label"), "Steuerung");
+    EXPECT_EQ(Shown("RowinvertY/Label"), "Maus-Y invertieren");
+    EXPECT_EQ(Shown("RowinvertY/Value"), "Aus");
+    Click("TabVideo");
+    EXPECT_EQ(Shown("RowframeRateCap/Value"), "Keins");
+    Click("TabControls");
+    EXPECT_EQ(Shown("KeyHide exit/Label"), "Versteck verlassen");
+
+    Click("KeyCrouch/Value");
+    EXPECT_EQ(Shown("TextStatus"), "Taste für „Ducken“ drücken (Escape: beibehalten)");
+    Press(engine::Key::W);
+    EXPECT_EQ(Shown("TextStatus"), "W ist schon für „Vorwärts“ belegt");
+    Click("KeyCrouch/Value");
+    Press(engine::Key::F11);
+    EXPECT_EQ(Shown("TextStatus"), "F11 kann nicht belegt werden");
+}
+
+// Every label of every page stays on one line of its box in every language
+// (a smaller font where the words are long), and never turns too small to read.
+class DesktopPanelIn : public DesktopPanel, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        VariblesGlobal::SelectLanguage = GetParam();
+        ClearTextTables();
+        DesktopPanel::SetUp();
+    }
+};
+
+TEST_P(DesktopPanelIn, EveryRowLabelFitsOnOneLine) {
+    for (const char* tab : {"Game", "Video", "Audio", "Controls"}) {
+        Click(std::string("Tab") + tab);
+        for (engine::GameObject* go : world().objects()) {
+            const auto* label = go->GetComponent<engine::Text>();
+            const auto* rect = go->GetComponent<engine::RectTransform>();
+            if (!label || !rect || go->name() != "Label" || !go->activeInHierarchy() || rect->anchorMin != rect->anchorMax)
+                continue;
+            engine::TextStyle style;
+            style.pixelSize = static_cast<float>(label->fontSize);
+            style.horizontalOverflow = engine::HorizontalOverflow::Overflow;
+            engine::TextLayout layout;
+            engine::TextEngine::Shared().Layout(label->text, style, layout);
+            EXPECT_LE(layout.size.x, rect->sizeDelta.x + 1.f) << go->Path() << " \"" << label->text << "\"";
+            EXPECT_GE(label->fontSize, 15) << go->Path();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, DesktopPanelIn,
+                         ::testing::Values("English", "German", "Russian", "French", "Spanish", "Portuguese", "Italian",
+                                           "Turkish", "Indonesian", "Slovak", "Chinese", "Japanese", "Korean", "Arabic"));
 
 TEST(Rebinding, RefusesWhatIsTakenOrReserved) {
     engine::ActionMap actions;

@@ -297,8 +297,10 @@ TEST_F(TextTablesTest, OurOwnTableTakesItsKeysFromEnglishAndHoldsTranslationsToT
     fs::remove_all(root);
     fs::create_directories(folder);
     auto write = [&](const char* name, const char* text) { std::ofstream(folder / name) << text; };
-    write("English.json", R"({ "Back": "Back", "Two": "one\ntwo", "Kept": "Kept" })");
-    write("German.json", R"({ "Back": "Zurück", "Two": "eins zwei", "Extra": "Noch was" })");
+    write("English.json", R"({ "Back": "Back", "Two": "one\ntwo", "Kept": "Kept", "Taken": "{key} is used for {action}",
+                               "Press": "Press {key}" })");
+    write("German.json", R"({ "Back": "Zurück", "Two": "eins zwei", "Extra": "Noch was",
+                              "Taken": "{key} ist für {action} belegt", "Press": "Drücke {Taste}" })");
     LangFiles::SetContentRoot(root);
 
     LogCapture log;
@@ -311,14 +313,34 @@ TEST_F(TextTablesTest, OurOwnTableTakesItsKeysFromEnglishAndHoldsTranslationsToT
     EXPECT_EQ(VariblesGlobalTextOwn::Get("Two"), "one\ntwo") << "a text that breaks its lines differently stays English";
     EXPECT_EQ(VariblesGlobalTextOwn::Get("Kept"), "Kept") << "a text the translation lacks stays English";
     EXPECT_FALSE(VariblesGlobalTextOwn::Has("Extra")) << "only English's keys are the table's";
+    EXPECT_EQ(VariblesGlobalTextOwn::Get("Taken"), "{key} ist für {action} belegt") << "blanks may move";
+    EXPECT_EQ(VariblesGlobalTextOwn::Get("Press"), "Press {key}") << "a blank renamed would never be filled";
     for (const char* complaint : {"\"Two\": expected 1 line break(s)", "\"Kept\": missing; keeping English",
-                                  "\"Extra\": English has no such field"})
+                                  "\"Extra\": English has no such field",
+                                  "\"Press\": expected the blanks {key} as in English, found {Taste}"})
         EXPECT_TRUE(std::any_of(log.warnings.begin(), log.warnings.end(),
                                 [&](const std::string& w) {
                                     return w.find(complaint) != std::string::npos &&
                                            w.find("German.json") != std::string::npos;
                                 }))
             << "no line says " << complaint;
+}
+
+TEST(FillIn, PutsEachValueInItsBlank) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"{key} is already used for \"{action}\"", "W is already used for \"Move forward\""},
+        {"「{action}」に {key}", "「Move forward」に W"},
+        {"{action} {action}", "Move forward Move forward"},
+        {"no blanks", "no blanks"},
+        {"{unknown} stays, {key} goes", "{unknown} stays, W goes"},
+        {"an open { without end", "an open { without end"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FillIn(c.text, {{"key", "W"}, {"action", "Move forward"}}), c.expected) << c.text;
 }
 
 }  // namespace

@@ -53,14 +53,18 @@ const struct {
     {"CanvasWinWindows/TextTime", "\"Game Time\" of the newer table and the time played"},
 };
 
-// Digits, signs, key letters and the social services' two-letter marks read
-// the same everywhere.
+// Digits, signs (the degree of "60°" among them), key letters and the social
+// services' two-letter marks read the same everywhere.
 bool IsSymbol(const std::string& text) {
     std::size_t codePoints = 0;
     bool letters = false;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80) ++codePoints;
-        if (std::isalpha(c) || c >= 0x80) letters = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) == 0x80) continue;
+        ++codePoints;
+        // U+0080..U+00BF (lead bytes C2) are signs such as ° and ±; letters start at U+00C0.
+        const bool sign = c == 0xC2;
+        if (std::isalpha(c) || (c >= 0x80 && !sign)) letters = true;
     }
     return codePoints <= 2 || !letters;
 }
