@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/text/TextEngine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -51,10 +52,21 @@ TextStyle Text::Style(const GraphicContext& c) const {
     return s;
 }
 
+float Text::FittedSize(const TextStyle& style, float smallest) const {
+    TextStyle oneLine = style;
+    oneLine.horizontalOverflow = HorizontalOverflow::Overflow;
+    TextLayout measured;
+    TextEngine::Shared().Layout(text, oneLine, measured);
+    if (measured.size.x <= style.box.x || measured.size.x <= 0.f) return style.pixelSize;
+    return std::max(smallest, std::floor(style.pixelSize * style.box.x / measured.size.x));
+}
+
 void Text::AppendQuads(const GraphicContext& c) {
     const TextStyle style = Style(c);
     if (!laidOut_ || style != laidStyle_ || text != laidText_) {
-        TextEngine::Shared().Layout(text, style, layout_);
+        TextStyle used = style;
+        if (minFontSize > 0) used.pixelSize = FittedSize(style, static_cast<float>(minFontSize) * c.pixelScale);
+        TextEngine::Shared().Layout(text, used, layout_);
         laidText_ = text;
         laidStyle_ = style;
         laidOut_ = true;

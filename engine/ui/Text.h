@@ -23,10 +23,13 @@ public:
     std::string horizontalOverflow = "Wrap"; // or Overflow
     std::string verticalOverflow = "Truncate";  // or Overflow
     float lineSpacing = 1.f;
+    // Above 0, a line too long for its box takes a smaller font, down to this
+    // size: a title reads whole in every language rather than running off the edge.
+    int minFontSize = 0;
     void Fields(FieldBinder& f) override {
         BindCommon(f);
         f("text", text)("fontSize", fontSize)("alignment", alignment)("horizontalOverflow", horizontalOverflow)(
-            "verticalOverflow", verticalOverflow)("lineSpacing", lineSpacing);
+            "verticalOverflow", verticalOverflow)("lineSpacing", lineSpacing)("minFontSize", minFontSize);
     }
     std::optional<std::string> Validate() const override;
     const std::string* DisplayText() const override { return &text; }
@@ -40,6 +43,7 @@ public:
 
 private:
     TextStyle Style(const GraphicContext& context) const;
+    float FittedSize(const TextStyle& style, float smallest) const;
 
     TextLayout layout_;
     std::string laidText_;

@@ -247,6 +247,31 @@ TEST_F(UiTest, AnUnchangedLabelIsNotSetAgain) {
     EXPECT_EQ(TextEngine::Shared().stats().cacheHits, mid.cacheHits + 1);
 }
 
+// A label with a smallest size keeps a long line inside its box; a short one keeps its size.
+TEST_F(UiTest, ALongLabelShrinksToItsBoxDownToItsSmallestSize) {
+    Text* label = h.Find("Label")->GetComponent<Text>();
+    label->fontSize = 40;
+    label->horizontalOverflow = "Overflow";
+    label->SetText("Close");
+    h.Step();
+    const float shortHeight = label->layout().size.y;
+    label->SetText("Schließen und zurück zum Hauptmenü");
+    h.Step();
+    EXPECT_GT(label->layout().size.x, 200.f) << "without a smallest size the line runs over";
+    label->minFontSize = 10;
+    label->SetText("Schließen und zurück zum Hauptmenü ");  // a change lays it out again
+    h.Step();
+    EXPECT_LE(label->layout().size.x, 200.f);
+    EXPECT_LT(label->layout().size.y, shortHeight);
+    label->minFontSize = 30;
+    label->SetText("Schließen und zurück zum Hauptmenü");
+    h.Step();
+    EXPECT_GT(label->layout().size.x, 200.f) << "never below the smallest size";
+    label->SetText("Close");
+    h.Step();
+    EXPECT_FLOAT_EQ(label->layout().size.y, shortHeight) << "a line that fits keeps its size";
+}
+
 TEST(UiData, BadFieldsAreNamedWhenTheSceneLoads) {
     const struct {
         const char* component;
