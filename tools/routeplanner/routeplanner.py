@@ -92,6 +92,7 @@ class Planner:
     def __init__(self, game, verbose):
         self.game, self.verbose = game, verbose
         self.speed = 4.0
+        self.caught_on_purpose = False
 
     def log(self, text):
         if self.verbose:
@@ -204,7 +205,18 @@ class Planner:
         if got != name:
             raise LegError(f"expected the scene \"{name}\", the game is in \"{got}\"")
 
+    def wait_to_be_caught(self, seconds):
+        """Stands still until an adult catches the player; from then on a catch is no failure."""
+        for _ in range(max(1, round(seconds * 2))):
+            self.game.step(FPS // 2)
+            if self.caught():
+                self.caught_on_purpose = True
+                return
+        raise LegError(f"nobody caught the player in {seconds} s")
+
     def caught(self):
+        if self.caught_on_purpose:
+            return False
         doc = self.game.dump()
         if doc["scene"] != "game":
             return False
@@ -229,6 +241,8 @@ def perform(planner, verb, rest):
         planner.hold(words[0], float(words[1]) if len(words) > 1 else 0.05)
     elif verb == "wait":
         planner.wait(float(rest))
+    elif verb == "be-caught":
+        planner.wait_to_be_caught(float(rest))
     elif verb == "expect":
         name, _, value = rest.partition(" ")
         planner.expect(name, value.strip())
@@ -240,7 +254,7 @@ def perform(planner, verb, rest):
         planner.game.input(rest)
         planner.game.step(1)
     else:
-        raise LegError(f"unknown leg \"{verb}\" (face, look, walk, turn, click, key, wait, expect, "
+        raise LegError(f"unknown leg \"{verb}\" (face, look, walk, turn, click, key, wait, be-caught, expect, "
                        f"expect-gone, expect-scene, raw)")
 
 

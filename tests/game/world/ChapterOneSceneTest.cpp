@@ -201,7 +201,7 @@ TEST_F(GameScene, APressOnAPadlockReachesThePadlock) {
                              ~Layers::Mask({"Ignore Raycast"}), QueryTriggers::Collide, hits);
         const RaycastHit* first = nullptr;
         for (const RaycastHit& hit : hits)
-            if (hit.gameObject().name() != "ExitBarrier") {
+            if (hit.gameObject().Path().rfind("ExitDoor/ExitBarrier", 0) != 0) {
                 first = &hit;
                 break;
             }
