@@ -19,20 +19,11 @@
 namespace bench {
 namespace {
 
-constexpr const char* kScene = "game";
-
-void StartChapter(engine::Harness& h, benchmark::State& state) {
-    game::ResetProcessState();
-    game::Install(h.world());
-    game::VariblesGlobal::_Device = "desktop";
-    if (auto loaded = h.LoadScene(kScene); !loaded) state.SkipWithError(loaded.error().c_str());
-}
-
 void BM_ChapterOneLoad(benchmark::State& state) {
     for (auto _ : state) {
         engine::Harness h;
         const auto start = std::chrono::steady_clock::now();
-        StartChapter(h, state);
+        StartChapterOne(h, state, 0);
         h.Step(1);  // the scene arrives at the end of a frame and starts in the next
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (!h.Find("FPSController")) state.SkipWithError("scene \"game\" has no \"FPSController\"");
@@ -43,7 +34,7 @@ BENCHMARK(BM_ChapterOneLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 
 void BM_ChapterOneWalkingFrame(benchmark::State& state) {
     engine::Harness h;
-    StartChapter(h, state);
+    StartChapterOne(h, state, 0);
     auto* input = h.world().system<engine::Input>();
     h.OnInput([input](uint64_t frame) {
         if (frame == 2) input->PostKey(engine::Key::W, true);

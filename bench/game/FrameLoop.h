@@ -5,10 +5,27 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/testing/Harness.h"
+#include "game/core/Install.h"
+#include "game/core/ProcessState.h"
+#include "game/core/VariblesGlobal.h"
 
 #include <benchmark/benchmark.h>
 
 namespace bench {
+
+// Chapter 1 as a fresh desktop start sees it, in the given difficulty (0 ghost,
+// 1 classic); false, with the benchmark skipped, when the scene does not load.
+inline bool StartChapterOne(engine::Harness& h, benchmark::State& state, int gameMode) {
+    game::ResetProcessState();
+    game::Install(h.world());
+    game::VariblesGlobal::_Device = "desktop";
+    game::VariblesGlobal::GameMode = gameMode;
+    if (auto loaded = h.LoadScene("game"); !loaded) {
+        state.SkipWithError(loaded.error().c_str());
+        return false;
+    }
+    return true;
+}
 
 inline void StepFramesCountingAllocations(benchmark::State& state, engine::Harness& h) {
     AllocationProbe probe;

@@ -28,14 +28,7 @@ struct Chase {
     int end = 0;
 
     explicit Chase(benchmark::State& state) {
-        game::ResetProcessState();
-        game::Install(h.world());
-        game::VariblesGlobal::_Device = "desktop";
-        game::VariblesGlobal::GameMode = 1;
-        if (auto loaded = h.LoadScene("game"); !loaded) {
-            state.SkipWithError(loaded.error().c_str());
-            return;
-        }
+        if (!StartChapterOne(h, state, 1)) return;
         h.Step(1);
         player = h.Find("FPSController");
         ma = h.Find("GrandMA");

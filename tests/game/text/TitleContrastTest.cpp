@@ -11,18 +11,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/text/UiTemplates.h"
 #include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 constexpr int kTitleSize = 48;  // font size from which a text is a title
 
 double Linear(double channel) {
@@ -97,18 +96,12 @@ TEST(TitleContrast, EveryMenuTitleReadsAtLeastFourAndAHalfToOne) {
 }
 
 TEST(TitleContrast, EveryTemplateTitleReadsAtLeastFourAndAHalfToOne) {
-    const fs::path root = engine::WorldOptions::DefaultContentRoot() / "templates";
-    for (const char* folder : {"UI", "E/UI"}) {
-        for (const auto& entry : fs::directory_iterator(root / folder)) {
-            if (entry.path().extension() != ".json") continue;
-            const std::string path = std::string(folder) + "/" + entry.path().stem().string();
-            gametest::GameHarness h;
-            ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "objects": [ { "name": "Canvas", "components": [
-                { "type": "Canvas" } ] } ] })")));
-            ASSERT_NE(h.world().Instantiate(path, h.Find("Canvas")), nullptr) << path;
-            h.Step(2);
-            ExpectReadableTitles(h.world(), path);
-        }
+    for (const std::string& path : gametest::UiTemplatePaths()) {
+        gametest::GameHarness h;
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(gametest::kEmptyCanvasScene)));
+        ASSERT_NE(h.world().Instantiate(path, h.Find("Canvas")), nullptr) << path;
+        h.Step(2);
+        ExpectReadableTitles(h.world(), path);
     }
 }
 

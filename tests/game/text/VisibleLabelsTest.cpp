@@ -10,12 +10,12 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/text/VariblesGlobalText.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/text/UiTemplates.h"
 #include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,7 +23,6 @@
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
 
 // Labels that are right as laid out in every language, and why.
 const struct {
@@ -153,21 +152,15 @@ TEST_P(VisibleLabels, EveryMenuSceneSpeaksTheLanguage) {
 }
 
 TEST_P(VisibleLabels, EveryUiTemplateSpeaksTheLanguage) {
-    const fs::path root = engine::WorldOptions::DefaultContentRoot() / "templates";
-    for (const char* folder : {"UI", "E/UI"}) {
-        for (const auto& entry : fs::directory_iterator(root / folder)) {
-            if (entry.path().extension() != ".json") continue;
-            const std::string path = std::string(folder) + "/" + entry.path().stem().string();
-            gametest::GameHarness h;
-            ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "objects": [ { "name": "Canvas", "components": [
-                { "type": "Canvas" } ] } ] })")));
-            h.Step();
-            ASSERT_NE(h.world().Instantiate(path, h.Find("Canvas")), nullptr) << path;
-            h.Step();
-            ActivateAll(h.world());
-            h.Step(2);
-            for (const std::string& label : UntranslatedLabels(h.world(), path)) ADD_FAILURE() << label;
-        }
+    for (const std::string& path : gametest::UiTemplatePaths()) {
+        gametest::GameHarness h;
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(gametest::kEmptyCanvasScene)));
+        h.Step();
+        ASSERT_NE(h.world().Instantiate(path, h.Find("Canvas")), nullptr) << path;
+        h.Step();
+        ActivateAll(h.world());
+        h.Step(2);
+        for (const std::string& label : UntranslatedLabels(h.world(), path)) ADD_FAILURE() << label;
     }
 }
 
