@@ -1,6 +1,6 @@
 #pragma once
-// What the two younger-looking grandfathers (the son chapter's and the New
-// Year one) do alike on top of the grandparents' shared senses and capture:
+// What the son chapter's grandfather and the New Year one do alike on top of
+// the grandparents' shared senses and capture:
 // a bullet never turns them into a body, it lays them down where they stand
 // for a while (long for a pistol, shorter after five SMG hits); they laugh
 // their own laugh after the kick, step every 2.5 m and are heard only while
