@@ -1,11 +1,11 @@
 #pragma once
 // What the son chapter's grandfather and the New Year one do alike on top of
-// the grandparents' shared senses and capture:
-// a bullet never turns them into a body, it lays them down where they stand
-// for a while (long for a pistol, shorter after five SMG hits); they laugh
-// their own laugh after the kick, step every 2.5 m and are heard only while
-// they walk, count a catch's death themselves and end a hard-mode run in the
-// second bad end. Both start from the post "PosGrandPaSon".
+// the grandparents' shared senses and capture: a bullet never turns them into
+// a body, it lays them down where they stand for a while (long for a pistol,
+// shorter after five SMG hits); they laugh their own laugh after the kick, step
+// every 2.5 m and are heard only while they walk, count a catch's death
+// themselves and end a hard-mode run in the second bad end. Both start from
+// the post "PosGrandPaSon".
 #include "game/enemies/GrandparentBase.h"
 
 namespace game {
