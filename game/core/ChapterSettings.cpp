@@ -16,7 +16,8 @@ void ChapterSettings::Fields(engine::FieldBinder& f) {
         "playerHiddenAtStart", values.playerHiddenAtStart)("removedIfGame1Final", values.removedIfGame1Final)(
         "meatObject", values.meatObject)("cellDoorPairs", values.cellDoorPairs)("dogBarks", values.dogBarks)(
         "cameraTaggedPlayer", values.cameraTaggedPlayer)("boxNoiseTo", values.boxNoiseTo)(
-        "boxesHoldEnergyCans", values.boxesHoldEnergyCans);
+        "boxesHoldEnergyCans", values.boxesHoldEnergyCans)("dogRestartScene", values.dogRestartScene)(
+        "dogGuardsDarkDoor", values.dogGuardsDarkDoor);
 }
 
 std::optional<std::string> ChapterSettings::Validate() const {
@@ -40,6 +41,7 @@ void ChapterSettings::Lookups(engine::LookupBinder& l) const {
     if (!values.meatObject.empty()) l.Object(values.meatObject);
     for (const std::string& door : values.cellDoorPairs) l.Object(door);
     if (values.dogBarks) l.Object("DogGrandPa").Sound("sound/soundDogVoice");
+    if (!values.dogRestartScene.empty() || values.dogGuardsDarkDoor) l.Object("doorKeyDark");
 }
 
 ChapterValues ChapterSettings::Of(const engine::World& world) {

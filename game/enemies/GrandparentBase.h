@@ -40,8 +40,6 @@ struct CatcherParts {
 
 class GrandparentBase : public engine::Behaviour {
 public:
-    static constexpr float kSightHeight = 1.7f;     // eyes above the feet
-    static constexpr float kTargetHeight = 0.8f;    // aimed at above the player's position
     static constexpr float kMaxSight = 50.f;
     static constexpr float kNoticeAnyway = 7.f;     // seen from any side this close
     static constexpr float kCatchDistance = 2.f;
