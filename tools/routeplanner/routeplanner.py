@@ -93,6 +93,7 @@ class Planner:
         self.game, self.verbose = game, verbose
         self.speed = 4.0
         self.caught_on_purpose = False
+        self.chapter = None  # the scene the run plays in; a catch only counts there
 
     def log(self, text):
         if self.verbose:
@@ -218,7 +219,9 @@ class Planner:
         if self.caught_on_purpose:
             return False
         doc = self.game.dump()
-        if doc["scene"] != "game":
+        if self.chapter is None:
+            self.chapter = doc["scene"]
+        if doc["scene"] != self.chapter:
             return False
         records = doc["records"]["VariblesGlobal"]
         return bool(records.get("_PlayerDeath")) or bool(records.get("Death"))
