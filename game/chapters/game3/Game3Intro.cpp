@@ -159,6 +159,8 @@ void Game3Intro::Skip() {
 }
 
 void Game3Intro::Finish() {
+    // Over, as if skipped: the skip button and whatever else waits for that go too.
+    VG::_SkipPromo = 1;
     Remove(*this, "PanelBlock");
     Remove(*this, "Chapter3");
     // The fallen intro camera would keep drawing over the player's own.

@@ -99,6 +99,7 @@ TEST_F(ChapterThreeIntro, EachPhaseStartsOnTimeAndDoesItsOneThing) {
         {11, 21.9, [&] {
              for (const char* gone : {"Chapter3", "PanelBlock", "CameraPromo"}) EXPECT_TRUE(Gone(gone)) << gone;
              EXPECT_EQ(Intro(), nullptr);
+             EXPECT_EQ(VG::_SkipPromo, 1);  // the skip button goes with it
          }},
     };
     constexpr double kFrame = 1.0 / 60.0;
@@ -110,7 +111,9 @@ TEST_F(ChapterThreeIntro, EachPhaseStartsOnTimeAndDoesItsOneThing) {
         EXPECT_EQ(Intro()->State1, row.phase - 1);
         h.Step(4);
         now = row.startsAt + 2 * kFrame;
-        if (row.phase < Game3Intro::kLastPhase) EXPECT_EQ(Intro()->State1, row.phase);
+        if (row.phase < Game3Intro::kLastPhase) {
+            EXPECT_EQ(Intro()->State1, row.phase);
+        }
         h.Step();
         now += kFrame;
         row.happened();
