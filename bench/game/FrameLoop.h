@@ -13,18 +13,22 @@
 
 namespace bench {
 
-// Chapter 1 as a fresh desktop start sees it, in the given difficulty (0 ghost,
-// 1 classic); false, with the benchmark skipped, when the scene does not load.
-inline bool StartChapterOne(engine::Harness& h, benchmark::State& state, int gameMode) {
+// A chapter scene as a fresh desktop start sees it, in the given difficulty (0
+// ghost, 1 classic); false, with the benchmark skipped, when the scene does not load.
+inline bool StartChapter(engine::Harness& h, benchmark::State& state, const char* scene, int gameMode) {
     game::ResetProcessState();
     game::Install(h.world());
     game::VariblesGlobal::_Device = "desktop";
     game::VariblesGlobal::GameMode = gameMode;
-    if (auto loaded = h.LoadScene("game"); !loaded) {
+    if (auto loaded = h.LoadScene(scene); !loaded) {
         state.SkipWithError(loaded.error().c_str());
         return false;
     }
     return true;
+}
+
+inline bool StartChapterOne(engine::Harness& h, benchmark::State& state, int gameMode) {
+    return StartChapter(h, state, "game", gameMode);
 }
 
 inline void StepFramesCountingAllocations(benchmark::State& state, engine::Harness& h) {

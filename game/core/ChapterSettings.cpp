@@ -15,6 +15,7 @@ void ChapterSettings::Fields(engine::FieldBinder& f) {
     f("farClipPlane", values.farClipPlane)("introBlocker", values.introBlocker)(
         "playerHiddenAtStart", values.playerHiddenAtStart)("removedIfGame1Final", values.removedIfGame1Final)(
         "meatObject", values.meatObject)("cellDoorPairs", values.cellDoorPairs)("dogBarks", values.dogBarks)(
+        "sonGrandfatherRounds", values.sonGrandfatherRounds)(
         "cameraTaggedPlayer", values.cameraTaggedPlayer)("boxNoiseTo", values.boxNoiseTo)(
         "boxesHoldEnergyCans", values.boxesHoldEnergyCans);
 }
@@ -40,6 +41,7 @@ void ChapterSettings::Lookups(engine::LookupBinder& l) const {
     if (!values.meatObject.empty()) l.Object(values.meatObject);
     for (const std::string& door : values.cellDoorPairs) l.Object(door);
     if (values.dogBarks) l.Object("DogGrandPa").Sound("sound/soundDogVoice");
+    if (values.sonGrandfatherRounds) l.Object("GrandPaSon");
 }
 
 ChapterValues ChapterSettings::Of(const engine::World& world) {

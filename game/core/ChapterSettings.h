@@ -31,6 +31,9 @@ struct ChapterValues {
     std::vector<std::string> cellDoorPairs;
     // The dog "DogGrandPa" barks at 15 s and 38 s of every 50-second cycle until it sleeps.
     bool dogBarks = false;
+    // 49 s into every 50-second cycle the son-chapter grandfather, if he sits at
+    // his post, is sent on his round to the vending machines.
+    bool sonGrandfatherRounds = false;
     // The player's camera is tagged "Player" too, for trigger volumes that look for the camera.
     bool cameraTaggedPlayer = false;
     // Who a noisy box broken with the axe calls: "grandmother" or "sonGrandfather".

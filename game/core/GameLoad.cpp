@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/ChapterSettings.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/enemies/GrandPaSon.h"
 #include "game/enemies/HumanPa.h"
 
 #include <string_view>
@@ -169,8 +170,7 @@ void GameLoad::Update() {
     VariblesGlobal::TimeGamePlay += dt;
     TimeAll += dt;
     if (chapter_.dogBarks) BarkIfDue();
-    // In chapter 3 the son-chapter grandfather (GrandPaSon.CameraPosition, State2 = 3) is sent on his round
-    // here once he exists, switched on by a chapter setting beside dogBarks.
+    if (chapter_.sonGrandfatherRounds) SendSonGrandfatherIfDue();
     if (TimeAll > kCycleSeconds) {
         StateSoundDog = 0;
         StateSon = 0;
@@ -188,6 +188,13 @@ void GameLoad::BarkIfDue() {
     StateSoundDog = first ? 1 : 2;
     if (engine::GameObject* dog = Find("DogGrandPa"))
         Instantiate("sound/soundDogVoice", dog->transform().position(), engine::IdentityQuat());
+}
+
+void GameLoad::SendSonGrandfatherIfDue() {
+    // Once a cycle, and only while he sits at his post: away, he is busy already.
+    if (TimeAll <= kSonRoundAt || !GrandPaSon::CameraPosition || StateSon != 0) return;
+    GrandPaSon::State2 = GrandPaSon::kGoToVending;
+    StateSon = 1;
 }
 
 void GameLoad::OfferGhostAdIfDue() {

@@ -3,8 +3,9 @@
 // starts a fresh run (the per-run global state, the door codes, the key items
 // on random spots, the view distance, the difficulty icon, the fade-in); every
 // frame it counts play time and fires the chapter's timed events in 50-second
-// cycles (dog barks, the ghost-mode ad offer). What differs from chapter to
-// chapter it reads from the scene's ChapterSettings.
+// cycles (dog barks, the son-chapter grandfather's round, the ghost-mode ad
+// offer). What differs from chapter to chapter it reads from the scene's
+// ChapterSettings.
 #include "engine/core/Behaviour.h"
 #include "game/core/ChapterSettings.h"
 
@@ -23,6 +24,7 @@ class GameLoad : public engine::Behaviour {
     OLDHOUSE_TYPE(GameLoad)
 public:
     static constexpr float kCycleSeconds = 50.f;
+    static constexpr float kSonRoundAt = 49.f;  // into each cycle
 
     // Set on the scene; when left unset, the objects named "Canvas" and "FirstPersonCharacter".
     engine::Ref<engine::Canvas> _Canvas;
@@ -53,6 +55,7 @@ private:
     void PlaceItems();
     void ShowDifficulty();
     void BarkIfDue();
+    void SendSonGrandfatherIfDue();
     void OfferGhostAdIfDue();
 
     ChapterValues chapter_;  // the scene's settings, taken at the start

@@ -9,6 +9,7 @@
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/enemies/GrandPaSon.h"
+#include "game/enemies/GrandPaSon2.h"
 #include "game/enemies/HumanMa.h"
 #include "game/enemies/HumanMaNightmare.h"
 #include "game/enemies/HumanPa.h"
@@ -40,8 +41,10 @@ void ResetProcessState() {
     HumanMa_V3::PositionGo = HumanMa_V3::PositionOld = engine::Vec3(0.f);
     HumanMaNightmare::PositionGo = HumanMaNightmare::PositionOld = engine::Vec3(0.f);
     GrandPaSon::State2 = 0;
-    GrandPaSon::CameraPosition = false;
-    GrandPaSon::PositionGo = engine::Vec3(0.f);
+    GrandPaSon::CameraPosition = true;
+    GrandPaSon::PositionGo = GrandPaSon::PositionOld = engine::Vec3(0.f);
+    GrandPaSon2::_State2 = 0;
+    GrandPaSon2::_PositionGo2 = engine::Vec3(0.f);
     // The grandfathers' commands, their posts and the keys he carries.
     HumanPa::PA_keycar_State = HumanPa::PA_keyRed_State = 0;
     HumanPa::CameraPosition = HumanPaNightmare::CameraPosition = true;

@@ -63,10 +63,11 @@ void GrandparentBase::Lookups(engine::LookupBinder& l) const {
 
 // ---------------------------------------------------------------- creation
 
-void GrandparentBase::TakeParts(engine::GameObject* deathCamera) {
-    audio_ = gameObject().GetComponent<engine::AudioSource>();
+void GrandparentBase::TakeParts(engine::GameObject* deathCamera, engine::NavMeshAgent* agent,
+                                engine::AudioSource* audio) {
+    audio_ = audio ? audio : gameObject().GetComponent<engine::AudioSource>();
     animator_ = gameObject().GetComponent<engine::Animator>();
-    agent_ = gameObject().GetComponent<engine::NavMeshAgent>();
+    agent_ = agent ? agent : gameObject().GetComponent<engine::NavMeshAgent>();
     Player = Find("FPSController");
     if (deathCamera) *parts_.deathCamera = deathCamera;
 }
@@ -101,30 +102,34 @@ void GrandparentBase::ReleaseAfterPause() {
     if (agent_) agent_->isStopped = VG::PauseGame;
 }
 
-void GrandparentBase::SightTest() {
+std::optional<GrandparentBase::Glimpse> GrandparentBase::GlimpsePlayer(float rayLength) const {
     engine::GameObject* player = Player.Get();
-    if (!player) return;
+    if (!player || VG::PlayerHide != 0 || VG::GameMode < 1) return std::nullopt;
     const Vec3 me = transform().position();
     const Vec3 target = player->transform().position();
     const Vec3 eye = me + kUp * kSightHeight;
     const Vec3 towards = target + kUp * kTargetHeight - eye;
-    if (glm::length(towards) <= 0.f) return;
+    if (glm::length(towards) <= 0.f) return std::nullopt;
+    auto hit = engine::Physics::Of(world()).Raycast(eye, glm::normalize(towards), rayLength, SightMask());
+    if (!hit || hit->gameObject().tag() != "PlayerHead") return std::nullopt;
+    return Glimpse{glm::distance(me, target), AngleDegrees(transform().forward(), target - me), target};
+}
+
+void GrandparentBase::SightTest() {
     // Distance first: a player beyond sight costs no ray.
-    const float distance = glm::distance(me, target);
-    if (distance > kMaxSight) return;
-    auto hit = engine::Physics::Of(world()).Raycast(eye, glm::normalize(towards), engine::kInfinity, SightMask());
-    if (!hit || VG::PlayerHide != 0 || State == kDown || VG::_PlayerDeath) return;
-    if (hit->gameObject().tag() != "PlayerHead" || VG::GameMode < 1) return;
-    if (!(AngleDegrees(transform().forward(), target - me) < AngleSee || distance <= kNoticeAnyway)) return;
+    if (glm::distance(transform().position(), PlayerPosition()) > kMaxSight) return;
+    if (State == kDown || (VG::_PlayerDeath && !traits_.sightIgnoresPlayerDeath)) return;
+    const std::optional<Glimpse> seen = GlimpsePlayer(engine::kInfinity);
+    if (!seen || !(seen->angle < AngleSee || seen->distance <= kNoticeAnyway)) return;
 
     *parts_.seeFlag = 1;
     TimerSee = 0.f;
     TimerSearch = 0.f;
-    if (distance <= kCatchDistance && State != kAttack && State != kAfterKick) {
+    if (seen->distance <= kCatchDistance && State != kAttack && State != kAfterKick) {
         State = kAttack;
         VG::_PlayerDeath = true;
     }
-    WalkTarget() = target;
+    WalkTarget() = seen->at;
 }
 
 void GrandparentBase::SightMemory() {
@@ -157,15 +162,14 @@ void GrandparentBase::WalkTowards(const Vec3& go) {
     if (agent_ && !(agent_->hasPath() && agent_->destination() == go)) agent_->SetDestination(go);
 }
 
-Vec3 GrandparentBase::DrawOtherPoint(const std::vector<Vec3>& points, const Vec3& current) {
+Vec3 GrandparentBase::DrawOtherPoint(const std::vector<Vec3>& points, const Vec3& current, int draws) {
     if (points.empty()) return current;
     auto same = [&current](const Vec3& p) {
         const Vec3 d = p - current;
         return glm::dot(d, d) < 1e-10f;
     };
     Vec3 point = *random().Pick(points);
-    if (same(point)) point = *random().Pick(points);
-    if (same(point)) point = *random().Pick(points);
+    for (int drawn = 1; drawn < draws && same(point); ++drawn) point = *random().Pick(points);
     return point;
 }
 
@@ -182,6 +186,7 @@ void GrandparentBase::TeleporteT(const Vec3& PosTeleport) {
 void GrandparentBase::SetAnimate(std::string_view AnimT) {
     if (AnimT == AnimT2) return;
     AnimT2.assign(AnimT);
+    if (traits_.stepsOnlyWhileWalking && audio_) audio_->volume = AnimT == "walk" ? 1.f : 0.f;
     engine::Animator* animator = AnimatorInUse();
     if (!animator) return;
     if (traits_.clearsDie) animator->SetBool("die", false);
@@ -206,14 +211,18 @@ void GrandparentBase::_ShowAD() {
 // ---------------------------------------------------------------- bullets
 
 void GrandparentBase::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().tag() != "bullet" || State == kAttack || State == kAfterKick || VG::PlayerHide == 1) return;
+    if (other.gameObject().tag() != "bullet" || State == kAttack || State == kAfterKick) return;
+    if (VG::PlayerHide == 1 && !traits_.bulletsIgnoreHiding) return;
     other.gameObject().SetActive(false);
     Destroy(&other);
-    if (VG::SelectObject == "GunSMG") {
+    const bool bySmg = VG::SelectObject == "GunSMG";
+    if (bySmg) {
         ++BulletSMG;
         if (BulletSMG < traits_.smgHitsToFall) return;
+        if (traits_.smgCountRestarts) BulletSMG = 0;
     }
     State = kDown;
+    KnockedDown(bySmg);
 }
 
 // ---------------------------------------------------------------- the capture
@@ -248,16 +257,19 @@ void GrandparentBase::Kick() {
     Instantiate("sound/kickSound");
     Instantiate("sound/deadman");
     Laugh();
+    if (traits_.adAtKick) AskForTheAd();
 }
 
 void GrandparentBase::AfterKick() {
     TimerAttackOfftime -= time().deltaTime;
-    if (TimerAttackOfftime <= 1.f && StateAD == 0) {
-        VG::ADcounter = 1;
-        StateAD = 1;
-        _ShowAD();
-    }
+    if (TimerAttackOfftime <= 1.f && StateAD == 0) AskForTheAd();
     if (TimerAttackOfftime <= 0.f) Respawn();
+}
+
+void GrandparentBase::AskForTheAd() {
+    VG::ADcounter = 1;
+    StateAD = 1;
+    _ShowAD();
 }
 
 void GrandparentBase::Respawn() {

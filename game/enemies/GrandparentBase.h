@@ -27,6 +27,12 @@ struct CatcherTraits {
     int smgHitsToFall;           // sub-machine-gun bullets it takes to knock the catcher down
     float stepDistance;          // walked this far, a footstep sounds
     int badEndNumber;            // which bad end a hard-mode catch shows
+    // Where the son-chapter grandfathers part from the grandmother's way.
+    bool sightIgnoresPlayerDeath = false;  // the sight test does not ask whether a capture runs
+    bool bulletsIgnoreHiding = false;      // a bullet counts while the player hides too
+    bool smgCountRestarts = false;         // the SMG count starts again once it knocks the catcher down
+    bool stepsOnlyWhileWalking = false;    // the audio source is silent unless "walk" is on
+    bool adAtKick = false;                 // the interstitial is asked for at the kick, not 3 s later
 };
 
 // The catcher's own fields the shared steps read and write.
@@ -90,8 +96,10 @@ protected:
     GrandparentBase(const CatcherTraits& traits, const CatcherParts& parts) : traits_(traits), parts_(parts) {}
 
     // Creation: the components, the player and the death camera, which is
-    // saved and switched off until a capture.
-    void TakeParts(engine::GameObject* deathCamera);
+    // saved and switched off until a capture. An agent or audio source set on
+    // the template stands in for the object's own.
+    void TakeParts(engine::GameObject* deathCamera, engine::NavMeshAgent* agent = nullptr,
+                   engine::AudioSource* audio = nullptr);
     void SaveDeathCamera();
     // Every frame, in this order around the catcher's own steps.
     void HoldWhilePaused();
@@ -103,8 +111,20 @@ protected:
     void Attack();
     void AfterKick();
 
+    // The player's head along the eye ray, unless something hides it: the ray
+    // (rayLength long) meets "PlayerHead", the player is not hidden, and the
+    // mode lets adults see at all.
+    struct Glimpse {
+        float distance;  // from the catcher's feet to the player's position
+        float angle;     // degrees off the catcher's facing
+        engine::Vec3 at; // the player's position
+    };
+    std::optional<Glimpse> GlimpsePlayer(float rayLength) const;
+
     // The catcher's laugh after the kick.
     virtual void Laugh() = 0;
+    // A bullet has just knocked the catcher down (State is kDown).
+    virtual void KnockedDown(bool bySmg) {}
     // After the player is back at the spawn and the catcher at home.
     virtual void AfterRespawn() {}
     // Where the animation parameters go; the catcher's own animator unless a variant holds one.
@@ -113,14 +133,15 @@ protected:
     // Sets the agent's destination; planning again towards the same point
     // changes nothing, and the agent itself plans anew when something moves it.
     void WalkTowards(const engine::Vec3& go);
-    // A random one of points, drawn again (twice at most) while it is current.
-    engine::Vec3 DrawOtherPoint(const std::vector<engine::Vec3>& points, const engine::Vec3& current);
+    // A random one of points, drawn again while it is current, `draws` draws at most.
+    engine::Vec3 DrawOtherPoint(const std::vector<engine::Vec3>& points, const engine::Vec3& current, int draws = 3);
     engine::Vec3 PlayerPosition() const;
     engine::Vec3 NamedPosition(std::string_view name, const engine::Vec3& otherwise) const;
     engine::NavMeshAgent* agent() const { return agent_; }
 
 private:
     void Kick();
+    void AskForTheAd();  // once per capture
     void Respawn();
 
     const CatcherTraits& traits_;

@@ -29,6 +29,12 @@ inline std::string Json(const engine::Vec3& v) {
     return s.str();
 }
 
+// A named point for the stage's extra objects, tagged when a tag is given.
+inline std::string Point(const std::string& name, const engine::Vec3& at, const std::string& tag = "") {
+    return R"({"name":")" + name + R"(",)" + (tag.empty() ? "" : R"("tag":")" + tag + R"(",)") +
+           R"("position":)" + Json(at) + "},";
+}
+
 // Where the player stands so that the distance from her feet to the player's
 // position is exactly `distance`, at `bearing` degrees from her facing (+Z).
 inline engine::Vec3 PlayerAt(float distance, float bearingDegrees) {

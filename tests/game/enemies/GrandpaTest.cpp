@@ -26,11 +26,6 @@ std::string Zone(const std::string& type) {
            R"("}],"colliders":[{"shape":"box","size":[2,2.7,2],"trigger":true}]},)";
 }
 
-std::string Point(const std::string& name, const Vec3& at, const std::string& tag = "") {
-    return R"({"name":")" + name + R"(",)" + (tag.empty() ? "" : R"("tag":")" + tag + R"(",)") +
-           R"("position":)" + Json(at) + "},";
-}
-
 StageOptions GrandpaOptions(std::string extra = "") {
     StageOptions o;
     o.grandma = "Objects/GrandPA";
