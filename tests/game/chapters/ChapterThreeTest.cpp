@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/nav/Navigation.h"
+#include "game/ads/RewardPanels.h"
 #include "game/chapters/game3/CameraZones.h"
 #include "game/chapters/game3/Game3Intro.h"
 #include "game/core/VariblesGlobal.h"
@@ -222,6 +224,53 @@ TEST_F(ChapterThreeCameras, OnlyTheGunsBulletBreaksACameraAndItsVolume) {
         Enter(row.body, {0, 3, 10});
         EXPECT_EQ(h.Find("Camera1") == nullptr, row.breaks);
         EXPECT_EQ(h.Find("Zone1") == nullptr, row.breaks);
+    }
+}
+
+}  // namespace
+}  // namespace game
+
+// ---------------------------------------------------------------- the scene
+
+namespace game {
+namespace {
+
+// "game3" as the game starts it: one of the three cells stands open, the
+// opening holds the grandparents at the open gate, and a skip hands the chapter
+// over shut and running; his rounds and her points are all on foot from his post.
+TEST(ChapterThreeScene, OneCellOpenAndTheSkippedOpeningLeavesTheGateShut) {
+    gametest::GameHarness h;
+    ASSERT_TRUE(Loaded(h.LoadScene("game3")));
+    h.Step();
+    int open = 0;
+    for (const char* cell : {"1", "2", "3"}) {
+        const bool back = h.FindAny(std::string("DoorTurma1") + cell) == nullptr;
+        const bool front = h.FindAny(std::string("DoorTurma2") + cell) == nullptr;
+        EXPECT_EQ(back, front) << "cell " << cell;
+        open += back ? 1 : 0;
+    }
+    EXPECT_EQ(open, 1);
+
+    const float shutZ = -3.f;  // where the scene puts "Zabor1"
+    EXPECT_TRUE(VariblesGlobal::PauseGame);
+    EXPECT_FLOAT_EQ(h.FindAny("Zabor1")->transform().position().z, shutZ - Game3Intro::kGateSlide);
+    h.StepSeconds(2.0);
+    h.Find("PromoSkip")->GetComponent<PanelPromoSkip>()->_ClickSkip();
+    h.Step(2);
+    EXPECT_FALSE(VariblesGlobal::PauseGame);
+    EXPECT_FLOAT_EQ(h.FindAny("Zabor1")->transform().position().z, shutZ);
+    for (const char* gone : {"CameraPromo", "CanvasPromoSkip", "PanelBlock"}) EXPECT_EQ(h.FindAny(gone), nullptr) << gone;
+    EXPECT_EQ(h.FindAny("GrandPaSon")->GetComponent<Game3Intro>(), nullptr);
+
+    const auto* nav = h.world().system<engine::Navigation>();
+    ASSERT_TRUE(nav && nav->hasMesh());
+    const engine::Vec3 post = h.FindAny("PosGrandPaSon")->transform().position();
+    for (const char* to : {"VendingVodaP1", "VendingVodaP2", "CubeWW2", "CubeUU1", "CubeKrilcoV1"}) {
+        const engine::Vec3 at = h.FindAny(to)->transform().position();
+        engine::NavMeshPath path;
+        ASSERT_TRUE(nav->CalculatePath(post, at, path)) << to;
+        EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete) << "no way to " << to;
+        EXPECT_LT(glm::length(path.corners.back() - at), 1.5f) << "the way to " << to << " stops short";
     }
 }
 
