@@ -54,7 +54,7 @@ struct Options {
     std::string mode;     // empty: as a fresh start has it (ghost until the mode screen is passed)
     std::string network;  // empty: probe when playing, "online" for headless and screenshot runs
     std::string profile;  // empty: "saved" when playing, "none" for headless and screenshot runs
-    std::string escape;   // empty: as a fresh start has it (the car)
+    std::string escape;   // empty: as a fresh start has it (the car, the boat)
 };
 
 // The player's own files in the preferences directory: the desktop settings and
@@ -149,8 +149,9 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"fill", "no-fill"}));
     app.add_option("--mode", o.mode, "Difficulty, as the mode screen sets it: ghost, classic, hard or easy (for a start straight into a chapter)")
         ->check(CLI::IsMember({"ghost", "classic", "hard", "easy"}));
-    app.add_option("--escape", o.escape, "How chapter 1 was left, as its escape routes record it: car or door (for a start straight into its finale)")
-        ->check(CLI::IsMember({"car", "door"}));
+    app.add_option("--escape", o.escape, "How the chapter was left, as its escape routes record it, for a start straight into its finale: "
+                                         "car or door (chapter 1, \"final\"), boat or bridge (chapter 2, \"final2\")")
+        ->check(CLI::IsMember({"car", "door", "boat", "bridge"}));
     app.add_option("--network", o.network, "Whether the device is online: probe (ask the network), online or offline "
                                            "(default: probe when playing, online for headless and screenshot runs)")
         ->check(CLI::IsMember({"probe", "online", "offline"}));
@@ -178,7 +179,8 @@ int main(int argc, char** argv) {
     ConfigurePlatformStandIns(o);
     if (!o.mode.empty())
         game::VariblesGlobal::GameMode = o.mode == "ghost" ? 0 : o.mode == "classic" ? 1 : o.mode == "hard" ? 2 : 3;
-    if (!o.escape.empty()) game::VariblesGlobal::game1_Final = o.escape == "door" ? 1 : 0;
+    if (o.escape == "car" || o.escape == "door") game::VariblesGlobal::game1_Final = o.escape == "door" ? 1 : 0;
+    if (o.escape == "boat" || o.escape == "bridge") game::VariblesGlobal::game2_Final = o.escape == "bridge" ? 1 : 0;
     // Runs that must repeat (headless, screenshots, recordings) never ask the real network, and
     // play with the default settings rather than this player's, so they repeat anywhere.
     const bool repeatable = o.headless || !o.desktop.screenshot.empty() || !o.record.empty();

@@ -27,7 +27,7 @@ AnimatorParameter ReadParameter(const std::string& name, const Json& value, bool
         p.duration = animfile::NumberOr(value, "duration", p.duration, where);
         if (p.duration <= 0.f) throw FormatError(where + " \"duration\": expected more than 0 seconds");
         // Unless told otherwise a cycling pose runs exactly one cycle in its one-shot.
-        if (!value.contains("rate") && (*kind == PoseKind::Lunge || *kind == PoseKind::Search))
+        if (!value.contains("rate") && (*kind == PoseKind::Lunge || *kind == PoseKind::Search || *kind == PoseKind::Swing))
             p.pose.rate = 1.f / p.duration;
     } else {
         p.defaultValue = animfile::BooleanOr(value, "default", false, where);

@@ -12,7 +12,7 @@ float Fraction(float x) { return x - std::floor(x); }
 }  // namespace
 
 std::optional<PoseKind> PoseKindFromName(std::string_view name) {
-    for (PoseKind k : {PoseKind::Still, PoseKind::Walk, PoseKind::Search, PoseKind::Lunge, PoseKind::Fall})
+    for (PoseKind k : {PoseKind::Still, PoseKind::Walk, PoseKind::Search, PoseKind::Lunge, PoseKind::Fall, PoseKind::Swing})
         if (name == ToString(k)) return k;
     return std::nullopt;
 }
@@ -24,11 +24,12 @@ const char* ToString(PoseKind kind) {
         case PoseKind::Search: return "search";
         case PoseKind::Lunge: return "lunge";
         case PoseKind::Fall: return "fall";
+        case PoseKind::Swing: return "swing";
     }
     return "?";
 }
 
-const char* PoseKindList() { return "still, walk, search, lunge, fall"; }
+const char* PoseKindList() { return "still, walk, search, lunge, fall, swing"; }
 
 PoseSpec PoseSpec::Default(PoseKind kind) {
     switch (kind) {
@@ -37,6 +38,7 @@ PoseSpec PoseSpec::Default(PoseKind kind) {
         case PoseKind::Search: return {kind, 45.f, 0.3f};
         case PoseKind::Lunge: return {kind, 0.4f, 1.5f};
         case PoseKind::Fall: return {kind, 85.f, 1.5f};
+        case PoseKind::Swing: return {kind, 25.f, 1.f};
     }
     return {};
 }
@@ -54,6 +56,7 @@ PoseOffset EvaluatePose(const PoseSpec& pose, float t) {
             break;
         }
         case PoseKind::Search: o.euler.y = a * std::sin(2.f * kPi * r * t); break;
+        case PoseKind::Swing: o.euler.x = a * std::sin(2.f * kPi * r * t); break;
         case PoseKind::Lunge: {
             const float s = std::sin(kPi * Fraction(r * t));
             const float k = s * s;  // out and back once a cycle, easing at both ends

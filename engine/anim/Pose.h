@@ -16,18 +16,20 @@ enum class PoseKind : uint8_t {
     Search,  // turning left and right
     Lunge,   // lunging forward and back, leaning in
     Fall,    // falling over forward and staying down
+    Swing,   // swinging to and fro about the side axis, as a leg or a jaw does
 };
 
 std::optional<PoseKind> PoseKindFromName(std::string_view name);
 const char* ToString(PoseKind kind);
-// "still, walk, search, lunge, fall", for messages.
+// "still, walk, search, lunge, fall, swing", for messages.
 const char* PoseKindList();
 
 struct PoseSpec {
     PoseKind kind = PoseKind::Still;
-    // walk: bob height (m); search: turn (degrees each way); lunge: reach (m); fall: angle (degrees).
+    // walk: bob height (m); search and swing: turn (degrees each way; a negative
+    // swing starts the other way); lunge: reach (m); fall: angle (degrees).
     float amount = 0.f;
-    // walk: steps per second; search and lunge: cycles per second; fall: 1 / seconds to go down.
+    // walk: steps per second; search, swing and lunge: cycles per second; fall: 1 / seconds to go down.
     float rate = 1.f;
     // The amount and rate each kind looks right with on a 2 m character.
     static PoseSpec Default(PoseKind kind);

@@ -17,7 +17,8 @@ void ChapterSettings::Fields(engine::FieldBinder& f) {
         "meatObject", values.meatObject)("cellDoorPairs", values.cellDoorPairs)("dogBarks", values.dogBarks)(
         "sonGrandfatherRounds", values.sonGrandfatherRounds)(
         "cameraTaggedPlayer", values.cameraTaggedPlayer)("boxNoiseTo", values.boxNoiseTo)(
-        "boxesHoldEnergyCans", values.boxesHoldEnergyCans);
+        "boxesHoldEnergyCans", values.boxesHoldEnergyCans)("dogRestartScene", values.dogRestartScene)(
+        "dogGuardsDarkDoor", values.dogGuardsDarkDoor);
 }
 
 std::optional<std::string> ChapterSettings::Validate() const {
@@ -42,6 +43,7 @@ void ChapterSettings::Lookups(engine::LookupBinder& l) const {
     for (const std::string& door : values.cellDoorPairs) l.Object(door);
     if (values.dogBarks) l.Object("DogGrandPa").Sound("sound/soundDogVoice");
     if (values.sonGrandfatherRounds) l.Object("GrandPaSon");
+    if (!values.dogRestartScene.empty() || values.dogGuardsDarkDoor) l.Object("doorKeyDark");
 }
 
 ChapterValues ChapterSettings::Of(const engine::World& world) {

@@ -34,6 +34,13 @@ struct ChapterValues {
     // 49 s into every 50-second cycle the son-chapter grandfather, if he sits at
     // his post, is sent on his round to the vending machines.
     bool sonGrandfatherRounds = false;
+    // The scene a dog bite starts over while the dark door "doorKeyDark" is
+    // still locked; empty: a bite only puts the player back at the spawn point.
+    std::string dogRestartScene;
+    // The dog keeps to "DogPos0" and "DogPos1" while the dark door is locked,
+    // and runs to the point of the way out whose tool the player holds (the
+    // paddle: "DogPos2", the board: "DogPos3"); otherwise it roams all four.
+    bool dogGuardsDarkDoor = false;
     // The player's camera is tagged "Player" too, for trigger volumes that look for the camera.
     bool cameraTaggedPlayer = false;
     // Who a noisy box broken with the axe calls: "grandmother" or "sonGrandfather".

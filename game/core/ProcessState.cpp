@@ -10,6 +10,7 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/enemies/GrandPaSon.h"
 #include "game/enemies/GrandPaSon2.h"
+#include "game/enemies/DogGrandpa.h"
 #include "game/enemies/HumanMa.h"
 #include "game/enemies/HumanMaNightmare.h"
 #include "game/enemies/HumanPa.h"
@@ -40,6 +41,7 @@ void ResetProcessState() {
     HumanMa_V2::PositionGo = HumanMa_V2::PositionOld = engine::Vec3(0.f);
     HumanMa_V3::PositionGo = HumanMa_V3::PositionOld = engine::Vec3(0.f);
     HumanMaNightmare::PositionGo = HumanMaNightmare::PositionOld = engine::Vec3(0.f);
+    DogGrandpa::PositionGo = DogGrandpa::PositionOld = engine::Vec3(0.f);
     GrandPaSon::State2 = 0;
     GrandPaSon::CameraPosition = true;
     GrandPaSon::PositionGo = GrandPaSon::PositionOld = engine::Vec3(0.f);

@@ -7,17 +7,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/ui/Text.h"
 #include "game/ads/ADSTarnwick.h"
 #include "game/core/EventManager.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/enemies/Catching.h"
 
 #include <glm/geometric.hpp>
-
-#include <cmath>
 
 namespace game {
 
@@ -26,20 +22,11 @@ namespace {
 using engine::Vec3;
 using VG = VariblesGlobal;
 
-constexpr Vec3 kUp{0.f, 1.f, 0.f};
-
-// Sight lines and the ground underfoot pass through trigger zones, the
+// The ground underfoot is looked for through trigger zones, the
 // catcher's own bullet volume among them: those all live on "Ignore Raycast".
 uint32_t SightMask() {
     static const uint32_t mask = ~engine::Layers::Mask({"Ignore Raycast"});
     return mask;
-}
-
-float AngleDegrees(const Vec3& a, const Vec3& b) {
-    const float la = glm::length(a), lb = glm::length(b);
-    if (la <= 0.f || lb <= 0.f) return 0.f;
-    const float c = glm::clamp(glm::dot(a, b) / (la * lb), -1.f, 1.f);
-    return glm::degrees(std::acos(c));
 }
 
 }  // namespace
@@ -104,32 +91,24 @@ void GrandparentBase::ReleaseAfterPause() {
 
 std::optional<GrandparentBase::Glimpse> GrandparentBase::GlimpsePlayer(float rayLength) const {
     engine::GameObject* player = Player.Get();
-    if (!player || VG::PlayerHide != 0 || VG::GameMode < 1) return std::nullopt;
-    const Vec3 me = transform().position();
-    const Vec3 target = player->transform().position();
-    const Vec3 eye = me + kUp * kSightHeight;
-    const Vec3 towards = target + kUp * kTargetHeight - eye;
-    if (glm::length(towards) <= 0.f) return std::nullopt;
-    auto hit = engine::Physics::Of(world()).Raycast(eye, glm::normalize(towards), rayLength, SightMask());
-    if (!hit || hit->gameObject().tag() != "PlayerHead") return std::nullopt;
-    return Glimpse{glm::distance(me, target), AngleDegrees(transform().forward(), target - me), target};
+    if (!player) return std::nullopt;
+    return catching::GlimpsePlayer(*this, *player, rayLength);
 }
 
 void GrandparentBase::SightTest() {
-    // Distance first: a player beyond sight costs no ray.
-    if (glm::distance(transform().position(), PlayerPosition()) > kMaxSight) return;
-    if (State == kDown || (VG::_PlayerDeath && !traits_.sightIgnoresPlayerDeath)) return;
-    const std::optional<Glimpse> seen = GlimpsePlayer(engine::kInfinity);
-    if (!seen || !(seen->angle < AngleSee || seen->distance <= kNoticeAnyway)) return;
-
+    engine::GameObject* player = Player.Get();
+    if (!player || State == kDown) return;
+    const std::optional<float> distance = catching::SeePlayer(
+        *this, *player, {AngleSee, kNoticeAnyway, kMaxSight, traits_.sightIgnoresPlayerDeath});
+    if (!distance) return;
     *parts_.seeFlag = 1;
     TimerSee = 0.f;
     TimerSearch = 0.f;
-    if (seen->distance <= kCatchDistance && State != kAttack && State != kAfterKick) {
+    if (*distance <= kCatchDistance && State != kAttack && State != kAfterKick) {
         State = kAttack;
         VG::_PlayerDeath = true;
     }
-    WalkTarget() = seen->at;
+    WalkTarget() = player->transform().position();
 }
 
 void GrandparentBase::SightMemory() {
@@ -173,15 +152,7 @@ Vec3 GrandparentBase::DrawOtherPoint(const std::vector<Vec3>& points, const Vec3
     return point;
 }
 
-void GrandparentBase::TeleporteT(const Vec3& PosTeleport) {
-    if (agent_) {
-        agent_->Stop();
-        agent_->ResetPath();
-        agent_->Warp(PosTeleport);
-        agent_->SetDestination(PosTeleport);
-    }
-    transform().SetPosition(PosTeleport);
-}
+void GrandparentBase::TeleporteT(const Vec3& PosTeleport) { catching::Teleport(transform(), agent_, PosTeleport); }
 
 void GrandparentBase::SetAnimate(std::string_view AnimT) {
     if (AnimT == AnimT2) return;
@@ -241,17 +212,8 @@ void GrandparentBase::Kick() {
     VG::SelectObject.clear();
     VG::ActionDropDown = 1;
     VG::tCanvasBlood = 1;
+    catching::KnockOver(parts_.deathCamera->Get(), VG::SpeedKick);
     TimerAttack = kHoldTime;
-    if (engine::GameObject* camera = parts_.deathCamera->Get()) {
-        engine::Transform& t = camera->transform();
-        Vec3 euler = t.eulerAngles();
-        euler.z -= 45.f;
-        t.SetEulerAngles(euler);
-        if (auto* body = camera->GetComponent<engine::Rigidbody>()) {
-            body->isKinematic = false;
-            body->AddForce(t.right() * VG::SpeedKick);
-        }
-    }
     State = kAfterKick;
     StateAD = 0;
     Instantiate("sound/kickSound");
@@ -279,27 +241,13 @@ void GrandparentBase::Respawn() {
         EventManager::TriggerEvent(GameEvents::PlayerDead);
     else
         ++VG::Death;
-    if (engine::GameObject* skull = Find("IcoSkullText"))
-        if (auto* text = skull->GetComponent<engine::Text>()) text->text = std::to_string(VG::Death);
-    if (engine::GameObject* camera = parts_.deathCamera->Get()) {
-        if (auto* body = camera->GetComponent<engine::Rigidbody>()) {
-            body->isKinematic = true;
-            body->SetVelocity(Vec3(0.f));
-            body->SetAngularVelocity(Vec3(0.f));
-        }
-        camera->transform().SetLocalEulerAngles(*parts_.deathCameraRot);
-        camera->transform().SetLocalPosition(*parts_.deathCameraPos);
-    }
+    catching::ShowDeaths(*this);
+    catching::StandUp(parts_.deathCamera->Get(), *parts_.deathCameraPos, *parts_.deathCameraRot);
     TimerAttackOfftime = kAfterKickTime;
     VG::tCanvasBlood = 0;
     State = 0;
     if (engine::GameObject* camera = parts_.deathCamera->Get()) camera->SetActive(false);
-    if (engine::GameObject* player = Player.Get()) {
-        auto* controller = player->GetComponent<engine::CharacterController>();
-        if (controller) controller->SetEnabled(false);
-        if (engine::GameObject* spawn = Find("SpawnPoint")) player->transform().SetPosition(spawn->transform().position());
-        if (controller) controller->SetEnabled(true);
-    }
+    catching::ToSpawnPoint(*this, Player.Get());
     VG::_PlayerDeath = false;
     TeleporteT(*parts_.home);
     AfterRespawn();

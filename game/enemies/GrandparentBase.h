@@ -8,6 +8,7 @@
 // fields are.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "game/enemies/Catching.h"
 
 #include <string>
 #include <string_view>
@@ -46,8 +47,6 @@ struct CatcherParts {
 
 class GrandparentBase : public engine::Behaviour {
 public:
-    static constexpr float kSightHeight = 1.7f;     // eyes above the feet
-    static constexpr float kTargetHeight = 0.8f;    // aimed at above the player's position
     static constexpr float kMaxSight = 50.f;
     static constexpr float kNoticeAnyway = 7.f;     // seen from any side this close
     static constexpr float kCatchDistance = 2.f;
@@ -111,14 +110,8 @@ protected:
     void Attack();
     void AfterKick();
 
-    // The player's head along the eye ray, unless something hides it: the ray
-    // (rayLength long) meets "PlayerHead", the player is not hidden, and the
-    // mode lets adults see at all.
-    struct Glimpse {
-        float distance;  // from the catcher's feet to the player's position
-        float angle;     // degrees off the catcher's facing
-        engine::Vec3 at; // the player's position
-    };
+    // The player's head along the eye ray (catching::GlimpsePlayer).
+    using Glimpse = catching::Glimpse;
     std::optional<Glimpse> GlimpsePlayer(float rayLength) const;
 
     // The catcher's laugh after the kick.

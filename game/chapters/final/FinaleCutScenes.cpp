@@ -4,17 +4,17 @@
 #include "engine/core/Primitives.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistration.h"
-#include "engine/nav/NavMeshAgent.h"
 #include "engine/ui/Text.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/text/VariblesGlobalText.h"
 
 #include <glm/gtc/quaternion.hpp>
 
-#include <algorithm>
-#include <iterator>
-
 namespace game {
+
+using finale::FindHidden;
+using finale::SetTextOf;
+using finale::Show;
 
 OLDHOUSE_REGISTER(CameraFinish)
 OLDHOUSE_REGISTER(trigger)
@@ -22,10 +22,6 @@ OLDHOUSE_REGISTER(Game1Finish2)
 OLDHOUSE_REGISTER(game1trigger2finish)
 
 namespace {
-
-void SetTextOf(engine::GameObject* object, const std::string& text) {
-    if (engine::Text* t = object ? object->GetComponent<engine::Text>() : nullptr) t->SetText(text);
-}
 
 constexpr const char* kDoors[] = {"door1", "door2", "door3"};
 
@@ -71,8 +67,7 @@ void CameraFinish::Lookups(engine::LookupBinder& l) const {
 
 void FinaleTrigger::Prepare(const char* engineObject, const char* winText, const char* menuText,
                             const engine::Ref<engine::Text>& rateText) {
-    engine::GameObject* car = Find(engineObject);
-    engine_ = car ? car->GetComponent<engine::AudioSource>() : nullptr;
+    engine_ = finale::FindSound(*this, engineObject);
     SetTextOf(Find(winText), VariblesGlobalText::Text29);
     if (engine::Text* rate = rateText.Get()) rate->SetText(VariblesGlobalText::Text30);
     SetTextOf(Find(menuText), VariblesGlobalText::Text31);
@@ -84,21 +79,9 @@ void FinaleTrigger::ArriveOnce() {
     Arrive();
 }
 
-engine::ObjectRef FinaleTrigger::Hidden(const char* name) {
-    engine::GameObject* go = Find(name);
-    if (go) go->SetActive(false);
-    return go;
-}
-
-void FinaleTrigger::Show(const engine::ObjectRef& object) {
-    if (engine::GameObject* go = object.Get()) go->SetActive(true);
-}
-
 // Once there, the car's engine dies away.
 void FinaleTrigger::Update() {
-    if (!arrived_) return;
-    if (engine::AudioSource* source = engine_.Get(); source && source->volume > 0.f)
-        source->volume = std::max(0.f, source->volume - time().deltaTime);
+    if (arrived_) finale::FadeOut(engine_, 1.f, time().deltaTime);
 }
 
 // ---------------------------------------------------------------- trigger
@@ -106,8 +89,8 @@ void FinaleTrigger::Update() {
 void trigger::Start() {
     Prepare("BMWX54", "FinishText", "TextMain", TextRate);
     imageText_ = Find("ImageText");
-    panel_ = Hidden("Panel");
-    panel2_ = Hidden("Panel2");
+    panel_ = FindHidden(*this, "Panel");
+    panel2_ = FindHidden(*this, "Panel2");
 }
 
 void trigger::OnTriggerEnter(engine::Collider& other) {
@@ -138,44 +121,26 @@ void trigger::Lookups(engine::LookupBinder& l) const {
 
 // ---------------------------------------------------------------- Game1Finish2
 
-void Game1Finish2::Start() {
-    if (VariblesGlobal::game1_Final != 1) {
-        DeactivateAndDestroy(&gameObject());
-        return;
-    }
-    camera_ = Find("CameraFinal2");
-    look_ = Find("CameraFinal2Look");
-    auto* agent = gameObject().GetComponentInChildren<engine::NavMeshAgent>();
-    if (engine::GameObject* stump = Find("treeStump1"); agent && stump)
-        agent->SetDestination(stump->transform().position());
-}
+namespace {
 
-// The look point's pan along x, phase by phase: seconds, metres per second.
-void Game1Finish2::Update() {
-    struct Pan {
-        float seconds, speed;
-    };
-    static constexpr Pan kPans[] = {{1.5f, -40.f}, {3.f, 0.f}, {3.f, 50.f}, {4.f, -35.f}};
-    constexpr int kPhases = static_cast<int>(std::size(kPans));
+// The look point's pan along x: seconds, metres per second.
+constexpr finale::Pan kYardPans[] = {
+    {1.5f, {-40.f, 0.f, 0.f}}, {3.f, {0.f, 0.f, 0.f}}, {3.f, {50.f, 0.f, 0.f}}, {4.f, {-35.f, 0.f, 0.f}}};
 
-    engine::GameObject* look = look_.Get();
-    const float dt = time().deltaTime;
-    if (look && phase_ < kPhases) {
-        look->transform().SetPosition(look->transform().position() + engine::Vec3(kPans[phase_].speed * dt, 0.f, 0.f));
-        phaseTime_ += dt;
-        if (phaseTime_ >= kPans[phase_].seconds) {
-            phaseTime_ = 0.f;
-            ++phase_;
-            // The way out opens as the camera swings back to the house.
-            if (phase_ == 3)
-                for (const char* door : kDoors) DeactivateAndDestroy(Find(door));
-        }
-    }
-    if (engine::GameObject* camera = camera_.Get(); camera && look) camera->transform().LookAt(look->transform().position());
+}  // namespace
+
+Game1Finish2::Game1Finish2() : WalkingShot({"treeStump1", "CameraFinal2", "CameraFinal2Look", kYardPans}) {}
+
+void Game1Finish2::Start() { Begin(VariblesGlobal::game1_Final == 1); }
+
+// The way out opens as the camera swings back to the house.
+void Game1Finish2::PhaseEnded(int next) {
+    if (next == 3)
+        for (const char* door : kDoors) DeactivateAndDestroy(Find(door));
 }
 
 void Game1Finish2::Lookups(engine::LookupBinder& l) const {
-    l.Object("treeStump1").Object("CameraFinal2").Object("CameraFinal2Look");
+    DeclareShot(l);
     for (const char* door : kDoors) l.Object(door);
 }
 
@@ -184,7 +149,7 @@ void Game1Finish2::Lookups(engine::LookupBinder& l) const {
 void game1trigger2finish::Start() {
     if (auto* shape = gameObject().GetComponent<engine::MeshRenderer>()) shape->SetEnabled(false);
     Prepare("Final2Promo", "FinishText2", "TextMain2", TextRate2);
-    if (!Panel3) Panel3 = Hidden("Panel3");
+    if (!Panel3) Panel3 = FindHidden(*this, "Panel3");
 }
 
 void game1trigger2finish::OnTriggerEnter(engine::Collider& other) {

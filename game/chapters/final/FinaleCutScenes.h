@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+#include "game/chapters/final/FinaleKit.h"
 
 namespace engine {
 class AudioSource;
@@ -46,10 +47,6 @@ protected:
     virtual void Arrive() = 0;
     void ArriveOnce();
     bool arrived() const { return arrived_; }
-    // Finds a panel by name and hides it; lookups see active objects only, so
-    // the handle is what shows it again.
-    engine::ObjectRef Hidden(const char* name);
-    static void Show(const engine::ObjectRef& object);
 
 private:
     engine::Ref<engine::AudioSource> engine_;
@@ -82,17 +79,15 @@ private:
 // The door ending's walk (the first agent under it walks) and the camera that
 // watches it. It removes itself, with the whole ending under it, unless the
 // player left through the exit door.
-class Game1Finish2 : public engine::Behaviour {
+class Game1Finish2 : public finale::WalkingShot {
     OLDHOUSE_TYPE(Game1Finish2)
 public:
+    Game1Finish2();
     void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
-    void Update() override;
 
-private:
-    engine::ObjectRef camera_, look_;
-    float phaseTime_ = 0.f;
-    int phase_ = 0;
+protected:
+    void PhaseEnded(int next) override;
 };
 
 // The door ending's arrival: the car that picks the player up by the road.

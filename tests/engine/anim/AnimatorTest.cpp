@@ -213,3 +213,23 @@ TEST(AnimatorControllerTest, LoadsTheGameControllerWithItsStatesInOrder) {
     EXPECT_FALSE(missing);
     EXPECT_NE(missing.error().find("content/animators/"), std::string::npos) << missing.error();
 }
+
+// A swing turns a part to and fro about its side axis only, as legs and jaws
+// move; a negative amount starts the other way, so two legs can trot.
+TEST(PoseTest, ASwingTurnsAboutTheSideAxisAndANegativeOneTheOtherWay) {
+    auto parsed = AnimatorController::Parse(R"({ "bools": { "walk": { "pose": "swing", "amount": 30, "rate": 1 } } })",
+                                            "legs.json", "legs");
+    ASSERT_TRUE(parsed) << parsed.error();
+    const PoseSpec forward = (*parsed)->bools[0].pose;
+    PoseSpec back = forward;
+    back.amount = -forward.amount;
+    for (float t : {0.125f, 0.25f, 0.6f, 0.9f}) {
+        const PoseOffset a = EvaluatePose(forward, t), b = EvaluatePose(back, t);
+        EXPECT_EQ(a.position, Vec3(0.f)) << t;
+        EXPECT_EQ(a.euler.y, 0.f) << t;
+        EXPECT_EQ(a.euler.z, 0.f) << t;
+        EXPECT_NEAR(a.euler.x, -b.euler.x, 1e-5f) << t;
+        EXPECT_LE(std::fabs(a.euler.x), 30.f + 1e-4f) << t;
+    }
+    EXPECT_NEAR(EvaluatePose(forward, 0.25f).euler.x, 30.f, 1e-4f) << "a quarter cycle in, the full swing";
+}

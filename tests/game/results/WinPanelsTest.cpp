@@ -222,6 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReturnCase{"CanvasFinish3", R"({"name":"Finish","components":[{"type":"CanvasFinish3"}]})", "ButtonMainMenu",
                    "UI/PanelLoad", "Canvas", "", 0.0},
         ReturnCase{"FinishUi", R"({"name":"Finish","components":[{"type":"FinishUi"}]})", "ButtonMainMenu",
+                   "UI/PanelLoad", "Canvas", "", 0.0},
+        ReturnCase{"Game2FinishPromo", R"({"name":"Finish","components":[{"type":"Game2FinishPromo"}]})", "ButtonMainMenu",
                    "UI/PanelLoad", "Canvas", "", 0.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -246,7 +248,7 @@ TEST_P(RateButton, OpensTheConfiguredStorePage) {
     EXPECT_NE(std::find(opened.begin(), opened.end(), store), opened.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, RateButton, ::testing::Values("PanelWin", "CanvasFinish3", "FinishUi"));
+INSTANTIATE_TEST_SUITE_P(Panels, RateButton, ::testing::Values("PanelWin", "CanvasFinish3", "FinishUi", "Game2FinishPromo"));
 
 }  // namespace
 }  // namespace game
