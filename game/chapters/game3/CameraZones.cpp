@@ -39,10 +39,20 @@ void ZoneGame3::Lookups(engine::LookupBinder& l) const {
 void ZoneGame3::Start() {
     PosPoliceTeleport = Find("PosPoliceTeleport");
     CopCar1y1 = Find("CopCar1y1");
-    if (engine::GameObject* car = CopCar1y1.Get()) {
-        CopCar1y1DefPos = car->transform().position();
-        car->transform().SetPosition(CopCar1y1DefPos - engine::Vec3(0.f, kCarHidden, 0.f));
+    engine::GameObject* car = CopCar1y1.Get();
+    if (!car) return;
+    // Several cameras share the one car: the first to start hides it, and the
+    // others take its place from that one rather than from the car's hiding place.
+    for (const ZoneGame3* other : world().FindObjectsOfType<ZoneGame3>()) {
+        if (other != this && other->carHidden_) {
+            CopCar1y1DefPos = other->CopCar1y1DefPos;
+            carHidden_ = true;
+            return;
+        }
     }
+    CopCar1y1DefPos = car->transform().position();
+    car->transform().SetPosition(CopCar1y1DefPos - engine::Vec3(0.f, kCarHidden, 0.f));
+    carHidden_ = true;
 }
 
 void ZoneGame3::OnTriggerEnter(engine::Collider& other) {

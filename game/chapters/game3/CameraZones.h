@@ -37,6 +37,7 @@ public:
 private:
     void RaiseAlarm();
     void ShowCameraIcon();
+    bool carHidden_ = false;  // this zone knows where the car belongs
 };
 
 class CameraGame3Zone : public engine::Behaviour {

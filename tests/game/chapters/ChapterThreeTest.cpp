@@ -146,13 +146,15 @@ protected:
     void Load(bool alarmOnEveryEntry) {
         VariblesGlobalText::Text70 = "You need to break the camera.";
         VariblesGlobalText::Text96 = "You need to disconnect cameras from electricity.";
-        ASSERT_TRUE(Loaded(h.LoadSceneJson(std::string(R"({"objects": [
+        const std::string every = alarmOnEveryEntry ? "true" : "false";
+        ASSERT_TRUE(Loaded(h.LoadSceneJson(std::string(R"({"objects": [)") + R"(
             {"name": "Canvas"}, {"name": "PosPoliceTeleport", "position": [20, 0, 5]},
             {"name": "CopCar1y1", "position": [22, 0, 5]},
             {"name": "GrandPaSon", "position": [0, 0, 30]},
             {"name": "Zone1", "position": [0, 1, 0], "colliders": [{"shape": "box", "size": [3, 2, 3], "trigger": true}],
-             "components": [{"type": "ZoneGame3", "alarmOnEveryEntry": )") +
-                                           (alarmOnEveryEntry ? "true" : "false") + R"(}]},
+             "components": [{"type": "ZoneGame3", "alarmOnEveryEntry": )" + every + R"(}]},
+            {"name": "Zone2", "position": [0, 1, 20], "colliders": [{"shape": "box", "size": [3, 2, 3], "trigger": true}],
+             "components": [{"type": "ZoneGame3", "alarmOnEveryEntry": )" + every + R"(}]},
             {"name": "Camera1", "position": [0, 3, 10], "colliders": [{"shape": "box", "size": [0.6, 0.6, 0.6], "trigger": true}],
              "components": [{"type": "CameraGame3Zone", "NumberCamera": "1"}]},
             )" + Body("FPSController", "Player") + "," + Body("Bullet", "bullet") + "]}")));
@@ -164,7 +166,7 @@ protected:
         h.Find(body)->transform().SetPosition({0, 1, -30});
         h.Step(3);
     }
-    void WalkIn() { Enter("FPSController", {0, 1, 0}); }
+    void WalkIn(float z = 0.f) { Enter("FPSController", {0, 1, z}); }
     size_t Said() const { return h.CreatedCount("UI/infobox"); }
     gametest::GameHarness h;
 };
@@ -191,14 +193,16 @@ TEST_F(ChapterThreeCameras, TheSonsCamerasSayItOnceAndCallHimOnlyFromHisPost) {
     EXPECT_FLOAT_EQ(h.Find("CopCar1y1")->transform().position().y, -ZoneGame3::kCarHidden);
 }
 
+// Two cameras share the one police car; either brings it back to its own place.
 TEST_F(ChapterThreeCameras, WhereEveryEntryAlarmsThePoliceComeEachTime) {
     Load(true);
+    EXPECT_FLOAT_EQ(h.Find("CopCar1y1")->transform().position().y, -ZoneGame3::kCarHidden);
     GrandPaSon::CameraPosition = true;
-    for (int entry = 1; entry <= 2; ++entry) {
+    for (int entry = 1; entry <= 3; ++entry) {
         SCOPED_TRACE(entry);
         VG::SonSee = 0;
         h.Find("GrandPaSon")->transform().SetPosition({0, 0, 30});
-        WalkIn();
+        WalkIn(entry == 2 ? 20.f : 0.f);
         EXPECT_EQ(Said(), static_cast<size_t>(entry));
         EXPECT_EQ(VG::infoboxText, VariblesGlobalText::Text96);
         EXPECT_EQ(h.Find("GrandPaSon")->transform().position(), engine::Vec3(20, 0, 5));
