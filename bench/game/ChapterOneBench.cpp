@@ -14,21 +14,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 namespace bench {
 namespace {
 
-void BM_ChapterOneLoad(benchmark::State& state) {
-    for (auto _ : state) {
-        engine::Harness h;
-        const auto start = std::chrono::steady_clock::now();
-        StartChapterOne(h, state, 0);
-        h.Step(1);  // the scene arrives at the end of a frame and starts in the next
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (!h.Find("FPSController")) state.SkipWithError("scene \"game\" has no \"FPSController\"");
-    }
-}
+void BM_ChapterOneLoad(benchmark::State& state) { TimeChapterLoads(state, "game"); }
 BENCHMARK(BM_ChapterOneLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 

@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace bench {
 
 // A chapter scene as a fresh desktop start sees it, in the given difficulty (0
@@ -29,6 +31,18 @@ inline bool StartChapter(engine::Harness& h, benchmark::State& state, const char
 
 inline bool StartChapterOne(engine::Harness& h, benchmark::State& state, int gameMode) {
     return StartChapter(h, state, "game", gameMode);
+}
+
+// The load of a chapter scene up to its first frame, timed by hand.
+inline void TimeChapterLoads(benchmark::State& state, const char* scene) {
+    for (auto _ : state) {
+        engine::Harness h;
+        const auto start = std::chrono::steady_clock::now();
+        if (!StartChapter(h, state, scene, 0)) return;
+        h.Step(1);  // the scene arrives at the end of a frame and starts in the next
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!h.Find("FPSController")) state.SkipWithError("the chapter scene has no \"FPSController\"");
+    }
 }
 
 inline void StepFramesCountingAllocations(benchmark::State& state, engine::Harness& h) {
