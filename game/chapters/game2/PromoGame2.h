@@ -15,6 +15,8 @@ public:
     static constexpr float kRise = 3.f;          // above where the scene puts it
     static constexpr float kLowest = 2.8f;       // the first phase dips down to here
     static constexpr float kReleaseBefore = 1.f; // the adversaries go this long before the end
+    // The three phases, in seconds.
+    static constexpr float kDive = 4.f, kSlowDown = 6.f, kLookUp = 7.f;
 
     engine::ObjectRef Player;
     engine::ObjectRef PromoSphere;  // what the camera looks at
@@ -22,9 +24,9 @@ public:
     float YYpos = 0.f;                         // the look target's height
     float Yrot = 90.f;
     float SpeedX = 5.f;                        // metres per second along x
-    float TimeLeft1 = 4.f;   // the dive towards the water
-    float TimeLeft2 = 6.f;   // slowing down, drifting north, rising a little
-    float TimerLeft3 = 7.f;  // looking up while backing south
+    float TimeLeft1 = kDive;      // the dive towards the water
+    float TimeLeft2 = kSlowDown;  // slowing down, drifting north, rising a little
+    float TimerLeft3 = kLookUp;   // looking up while backing south
     int State1 = 0, State2 = 0, State3 = 0;  // 1 once that phase is over
 
     void Fields(engine::FieldBinder& f) override;
@@ -32,8 +34,7 @@ public:
     void Start() override;
     void Update() override;
 
-    // Total length of the flight, in seconds.
-    static constexpr float Length() { return 4.f + 6.f + 7.f; }
+    static constexpr float Length() { return kDive + kSlowDown + kLookUp; }
 
 private:
     void Fly(float dt);
