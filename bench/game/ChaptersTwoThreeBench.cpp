@@ -3,7 +3,7 @@
 // river yard, the son-chapter grandfather sent after the player every two
 // seconds. The player stands at one of the adversary's own points (they lie on
 // the walkable ground) and, whenever any adult or the dog comes within 3 m,
-// jumps to the point farthest from it, so no chase ends in a capture.
+// jumps to the point farthest from them all, so no chase ends in a capture.
 #include "AllocationCounter.h"
 #include "FrameLoop.h"
 
@@ -15,7 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -58,12 +60,13 @@ struct Chase {
         h.Step(60);  // settle: first frames build caches
     }
 
-    // To the point farthest from the chaser.
+    // To the point whose nearest adult is farthest away.
     void Jump() {
         float best = -1.f;
         for (size_t i = 0; i < points.size(); ++i) {
-            const float d = glm::distance(points[i], chaser->transform().position());
-            if (d > best) best = d, at = i;
+            float nearest = std::numeric_limits<float>::max();
+            for (auto* adult : adults) nearest = std::min(nearest, glm::distance(points[i], adult->transform().position()));
+            if (nearest > best) best = nearest, at = i;
         }
         ++jumps;
     }
@@ -113,6 +116,22 @@ void BM_ChapterThreeSonChaseFrame(benchmark::State& state) {
     state.counters["escapes"] = chase.jumps;
 }
 BENCHMARK(BM_ChapterThreeSonChaseFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The chasers' own ticks in their chapters: sight, commands, path, footsteps.
+void BM_ChapterTwoDogTick(benchmark::State& state) {
+    Chase chase(state, "game2", "DogGrandPa", {"DogPos0", "DogPos1", "DogPos2", "DogPos3"});
+    if (!chase.chaser) return;
+    VG::game2_PosGrandPA = 1;
+    TickCountingAllocations(state, chase.h, *chase.chaser->GetComponent<game::DogGrandpa>());
+}
+BENCHMARK(BM_ChapterTwoDogTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ChapterThreeSonTick(benchmark::State& state) {
+    Chase chase(state, "game3", "GrandPaSon", {"PosGrandPaSon", "VendingVodaP1", "VendingVodaP2", "PosPoliceTeleport"});
+    if (!chase.chaser) return;
+    TickCountingAllocations(state, chase.h, *chase.chaser->GetComponent<game::GrandPaSon>());
+}
+BENCHMARK(BM_ChapterThreeSonTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace bench
