@@ -5,6 +5,7 @@
 #include "game/ads/ADSTarnwick.h"
 #include "game/ads/ADSadmob.h"
 #include "game/ads/ConsertController.h"
+#include "game/chapters/gameSquid/RedLight.h"
 #include "game/core/HalloweenGlobal.h"
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
@@ -57,6 +58,8 @@ void ResetProcessState() {
     chapter1granny1granny::Action = 0;
     chapter1grandpa1grandpa::Action = 0;
     CameraDead::_TimeDead = 1;
+    GS_Doll::_DollSee = false;
+    GS_Doll::_DollSeeCols = 0;
     ChapterPlaceholder::missingScene.clear();
     SetupGame::_LinkPolicy = std::string(SetupGame::kDefaultLinkPolicy);
 

@@ -64,7 +64,7 @@ std::optional<Glimpse> GlimpsePlayer(const engine::Behaviour& catcher, const eng
 
 std::optional<float> SeePlayer(const engine::Behaviour& catcher, const engine::GameObject& player, const Sight& sight) {
     // The cheap conditions first: a player who cannot count as seen costs no ray.
-    if (VG::PlayerHide != 0 || (VG::_PlayerDeath && !sight.ignoresPlayerDeath) || VG::GameMode < 1)
+    if (VG::PlayerHide != 0 || (VG::_PlayerDeath && !sight.ignoresPlayerDeath) || (VG::GameMode < 1 && !sight.seesInEveryMode))
         return std::nullopt;
     const engine::Transform& self = catcher.transform();
     const Vec3 me = self.position();
@@ -116,10 +116,14 @@ void ShowDeaths(const engine::Behaviour& catcher) {
 }
 
 void ToSpawnPoint(const engine::Behaviour& catcher, engine::GameObject* player) {
+    if (engine::GameObject* spawn = catcher.Find("SpawnPoint")) PlacePlayer(player, spawn->transform().position());
+}
+
+void PlacePlayer(engine::GameObject* player, const Vec3& at) {
     if (!player) return;
     auto* controller = player->GetComponent<engine::CharacterController>();
     if (controller) controller->SetEnabled(false);
-    if (engine::GameObject* spawn = catcher.Find("SpawnPoint")) player->transform().SetPosition(spawn->transform().position());
+    player->transform().SetPosition(at);
     if (controller) controller->SetEnabled(true);
 }
 

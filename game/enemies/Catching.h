@@ -25,6 +25,7 @@ struct Sight {
     float noticeAnyway;        // seen from any side this close
     float maxSight = 50.f;
     bool ignoresPlayerDeath = false;  // sees on while a capture runs
+    bool seesInEveryMode = false;     // armed guards see in ghost mode too
 };
 
 // The player as the eye ray finds them: how far from the catcher's feet, how
@@ -60,5 +61,7 @@ void StandUp(engine::GameObject* deathCamera, const engine::Vec3& localPosition,
 void ShowDeaths(const engine::Behaviour& catcher);
 // The player at "SpawnPoint", the character collider off during the move.
 void ToSpawnPoint(const engine::Behaviour& catcher, engine::GameObject* player);
+// The player at `at`, the character collider off during the move.
+void PlacePlayer(engine::GameObject* player, const engine::Vec3& at);
 
 }  // namespace game::catching
