@@ -176,6 +176,40 @@ class Planner:
             self.game.step(1)
             self.log(f"walked to {target} in {self.game.frame - start} frames")
 
+    def walk_unseen(self, target, watcher, within=0.3):
+        """Walks straight for target, but only while watcher turns away from the
+        player or stays turned away; stands still from the moment it starts to
+        turn back, until it turns away again (a watcher that kills on sight)."""
+        self.face(target)
+        q = self.point(target)
+        walking, last_off, start = False, None, self.game.frame
+        try:
+            while True:
+                f = self.game.find(PLAYER, watcher)
+                if f.get(watcher) is None:
+                    raise LegError(f"walk-unseen: no \"{watcher}\" in the scene \"{f['scene']}\"")
+                p, w = f[PLAYER]["position"], f[watcher]
+                if horizontal(p, q) <= within:
+                    return
+                to_player = math.degrees(math.atan2(p[0] - w["position"][0], p[2] - w["position"][2]))
+                off = abs(wrap180(w["rotation"][1] - to_player))
+                turning_back = last_off is not None and off < last_off - 0.01
+                # Near the player's direction a watcher may overshoot it and swing
+                # back a little while it still looks: only well clear of that is away.
+                turning_away = last_off is not None and off > last_off + 0.01 and off > 30.0
+                go = not turning_back and (turning_away or off >= 170.0)
+                if go != walking:
+                    self.game.input("key down W" if go else "key up W")
+                    walking = go
+                last_off = off
+                self.game.step(1)
+                if self.game.frame - start > 120 * FPS:
+                    raise LegError(f"walk-unseen to {target}: not there after two minutes")
+        finally:
+            self.game.input("key up W")
+            self.game.step(1)
+            self.log(f"walked unseen to {target} in {self.game.frame - start} frames")
+
     def click(self):
         self.game.input("mouse down")
         self.game.step(CLICK_FRAMES)
@@ -235,6 +269,10 @@ def perform(planner, verb, rest):
     elif verb == "walk":
         target, _, within = rest.partition(" within ")
         planner.walk(target.strip(), float(within) if within else 0.3)
+    elif verb == "walk-unseen":
+        target, _, rest2 = rest.partition(" by ")
+        watcher, _, within = rest2.partition(" within ")
+        planner.walk_unseen(target.strip(), watcher.strip(), float(within) if within else 0.3)
     elif verb == "turn":
         planner.turn(planner.pose()[1] + float(rest), 0.0)
     elif verb == "click":
@@ -257,7 +295,7 @@ def perform(planner, verb, rest):
         planner.game.input(rest)
         planner.game.step(1)
     else:
-        raise LegError(f"unknown leg \"{verb}\" (face, look, walk, turn, click, key, wait, be-caught, expect, "
+        raise LegError(f"unknown leg \"{verb}\" (face, look, walk, walk-unseen, turn, click, key, wait, be-caught, expect, "
                        f"expect-gone, expect-scene, raw)")
 
 

@@ -69,13 +69,19 @@ engine::Routine GS_Glas::ShowAgain() {
 
 bool GS_Glas::Visible() const {
     const engine::GameObject* pane = _Glas.Get();
-    const auto* look = pane ? pane->GetComponent<engine::MeshRenderer>() : nullptr;
-    return look && look->enabled();
+    if (!pane) return false;
+    if (const auto* look = pane->GetComponent<engine::MeshRenderer>()) return look->enabled();
+    const engine::Transform* glass = pane->transform().GetChild(0);
+    return glass && glass->gameObject().activeSelf();
 }
 
+// The glass is the pane's own renderer or the pane's children (its collider
+// stays on the pane, so a hidden pane still bears the player).
 void GS_Glas::SetVisible(bool on) {
-    if (engine::GameObject* pane = _Glas.Get())
-        if (auto* look = pane->GetComponent<engine::MeshRenderer>()) look->SetEnabled(on);
+    engine::GameObject* pane = _Glas.Get();
+    if (!pane) return;
+    if (auto* look = pane->GetComponent<engine::MeshRenderer>()) look->SetEnabled(on);
+    for (engine::Transform* child : pane->transform().children()) child->gameObject().SetActive(on);
 }
 
 void GS_Glas::SetObstacle(bool) {
