@@ -1,8 +1,10 @@
 #include "engine/nav/Navigation.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/internal/NavGeometry.h"
 #include "engine/nav/internal/NavMeshBuilder.h"
 #include "engine/nav/internal/NavMeshRuntime.h"
@@ -28,6 +30,7 @@ Navigation::Navigation(World& world) : world_(world), runtime_(std::make_unique<
 Navigation::~Navigation() {
     // Agents outliving the system (a world torn down) must not call back into it.
     for (NavMeshAgent* agent : agents_) agent->OnNavigationGone();
+    for (NavMeshObstacle* obstacle : obstacles_) obstacle->OnNavigationGone();
 }
 
 void Navigation::OnSceneLoaded(World& world, const nlohmann::json& settings) {
@@ -48,7 +51,12 @@ bool Navigation::Build(const NavSettings& settings) {
 
 bool Navigation::Build() {
     const auto started = std::chrono::steady_clock::now();
-    const NavGeometry geometry = CollectNavGeometry(world_);
+    NavGeometry geometry = CollectNavGeometry(world_);
+    // Every carving obstacle, switched on or not, has its ground cut out ahead.
+    for (GameObject* go : world_.objects())
+        if (!go->IsDestroying())
+            for (const NavMeshObstacle* o : go->GetComponents<NavMeshObstacle>())
+                if (o->carve && !o->isBeingDestroyed()) geometry.obstacles.push_back(ObstacleVolume(*o, settings_));
     std::vector<std::string> errors;
     NavBuildOptions options;
     options.threads = buildThreads;
@@ -66,7 +74,12 @@ bool Navigation::Build() {
         Log::Debug("walkable mesh of \"" + world_.activeSceneName() + "\": " + std::to_string(lastBuild_.polygons) +
                    " polygons in " + std::to_string(lastBuild_.tiles) + " tiles, " +
                    std::to_string(lastBuild_.milliseconds) + " ms");
-    // Every polygon reference changed: agents find their place again.
+    // Every polygon reference changed: obstacles block their ground anew and
+    // agents find their place again.
+    for (NavMeshObstacle* obstacle : obstacles_) {
+        obstacle->blocked_.clear();
+        Carve(*obstacle);
+    }
     for (NavMeshAgent* agent : agents_) agent->OnMeshChanged();
     return hasMesh();
 }
@@ -99,5 +112,36 @@ void Navigation::Register(NavMeshAgent& agent) {
 }
 
 void Navigation::Unregister(NavMeshAgent& agent) { std::erase(agents_, &agent); }
+
+void Navigation::AddObstacle(NavMeshObstacle& obstacle) {
+    if (std::find(obstacles_.begin(), obstacles_.end(), &obstacle) != obstacles_.end()) return;
+    obstacles_.push_back(&obstacle);
+    Carve(obstacle);
+    ReplanAgents();
+}
+
+void Navigation::RemoveObstacle(NavMeshObstacle& obstacle) {
+    if (std::erase(obstacles_, &obstacle) == 0) return;
+    Uncarve(obstacle);
+    ReplanAgents();
+}
+
+void Navigation::Carve(NavMeshObstacle& obstacle) {
+    if (!hasMesh() || !obstacle.blocked_.empty()) return;
+    for (dtPolyRef poly : runtime_->PolysUnder(ObstacleVolume(obstacle, settings_))) {
+        runtime_->Block(poly);
+        obstacle.blocked_.push_back(poly);
+    }
+}
+
+void Navigation::Uncarve(NavMeshObstacle& obstacle) {
+    if (hasMesh())
+        for (uint64_t poly : obstacle.blocked_) runtime_->Unblock(static_cast<dtPolyRef>(poly));
+    obstacle.blocked_.clear();
+}
+
+void Navigation::ReplanAgents() {
+    for (NavMeshAgent* agent : agents_) agent->OnMeshChanged();
+}
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 namespace engine {
 
 class NavMeshAgent;
+class NavMeshObstacle;
 class NavMeshRuntime;
 
 // What the last build made, for tools, tests and benchmarks.
@@ -59,16 +60,25 @@ public:
     std::optional<Vec3> Raycast(const Vec3& from, const Vec3& to) const;
 
 private:
-    // Agents reach the live mesh and join the list of those that move.
+    // Agents reach the live mesh and join the list of those that move;
+    // carving obstacles block their ground while they are on the list.
     friend class NavMeshAgent;
+    friend class NavMeshObstacle;
     NavMeshRuntime& runtime() const { return *runtime_; }
     void Register(NavMeshAgent& agent);
     void Unregister(NavMeshAgent& agent);
+    void AddObstacle(NavMeshObstacle& obstacle);
+    void RemoveObstacle(NavMeshObstacle& obstacle);
+    void Carve(NavMeshObstacle& obstacle);
+    void Uncarve(NavMeshObstacle& obstacle);
+    // Ground was blocked or freed: agents plan their paths again.
+    void ReplanAgents();
 
     World& world_;
     NavSettings settings_;
     std::unique_ptr<NavMeshRuntime> runtime_;
     std::vector<NavMeshAgent*> agents_;  // in the order they came alive: same inputs, same moves
+    std::vector<NavMeshObstacle*> obstacles_;  // carving now
     NavBuildInfo lastBuild_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/platform/Simulation.h"
+#include "game/chapters/RainBowGame/Adults.h"
 #include "game/ads/ADSTarnwick.h"
 #include "game/ads/ADSadmob.h"
 #include "game/ads/ConsertController.h"
@@ -54,6 +55,11 @@ void ResetProcessState() {
     HumanPa::State2 = HumanPaNightmare::State2 = 0;
     HumanPa::_PositionGo2 = HumanPaNightmare::_PositionGo2 = engine::Vec3(0.f);
     Zone5::GApoint1 = Zone5::GApoint2 = Zone5::GApoint3 = engine::Vec3(0.f);
+    // The rainbow chapter's adults.
+    RainBowGame_MA::PositionGo = RainBowGame_MA::PositionOld = engine::Vec3(0.f);
+    RainBowGame_PA::CameraPosition = true;
+    RainBowGame_PA::State2 = 0;
+    RainBowGame_PA::_PositionGo2 = engine::Vec3(0.f);
 
     chapter1granny1granny::Action = 0;
     chapter1grandpa1grandpa::Action = 0;

@@ -71,13 +71,14 @@ protected:
     virtual void AfterFall() {}
     void Laugh() override;
     void AfterRespawn() override;
+    // A bullet has felled him: his body takes his place.
+    virtual void Fall();
 
 private:
     void TakeCommand();
     void StateStep();
     void Search();
     void Walk();
-    void Fall();
     void StuckTest();
 
     const GrandfatherTraits& traits_;

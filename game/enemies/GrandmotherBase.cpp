@@ -90,10 +90,7 @@ void GrandmotherBase::StateStep() {
                 State = 0;
             }
             break;
-        case kDown:
-            Instantiate(traits_.bodyTemplate, transform().position(), transform().rotation());
-            DeactivateAndDestroy(&gameObject());
-            break;
+        case kDown: Fall(); break;
         case kAttack: Attack(); break;
         case kAfterKick: AfterKick(); break;
         default: break;
@@ -114,6 +111,11 @@ void GrandmotherBase::StuckTest() {
         TimerZastryala = 0.f;
     }
     old = me;
+}
+
+void GrandmotherBase::Fall() {
+    Instantiate(traits_.bodyTemplate, transform().position(), transform().rotation());
+    DeactivateAndDestroy(&gameObject());
 }
 
 void GrandmotherBase::Laugh() {

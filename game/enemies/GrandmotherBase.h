@@ -54,6 +54,8 @@ protected:
     virtual engine::GameObject* FindDeathCamera() const;
     virtual bool FindsDeathCameraByName() const { return true; }
     void Laugh() override;
+    // A bullet has felled her: her body takes her place.
+    virtual void Fall();
 
 private:
     void StateStep();

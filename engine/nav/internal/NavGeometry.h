@@ -4,6 +4,7 @@
 // blocking only.
 #include "engine/core/Math.h"
 #include "engine/core/PrimitiveMesh.h"
+#include "engine/nav/internal/NavObstacleVolume.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,7 @@ struct NavGeometry {
     std::vector<int> triangles;     // three vertex indices per triangle
     std::vector<uint8_t> walkable;  // per triangle: 1 may be walked on, 0 blocks only
     Vec3 boundsMin{0.f}, boundsMax{0.f};
+    std::vector<NavObstacleVolume> obstacles;  // carving obstacles, cut into polygons of their own
 
     size_t triangleCount() const { return walkable.size(); }
     bool empty() const { return walkable.empty(); }

@@ -130,6 +130,10 @@ TileResult BuildTile(const Job& job, int tx, int tz, std::vector<int>& trisScrat
         return fail("could not build the compact voxel grid");
     solid.reset();
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return fail("could not keep the agent off the walls");
+    // The ground under each carving obstacle becomes regions (so polygons) of its own.
+    for (const NavObstacleVolume& o : job.geometry.obstacles)
+        if (o.corners() >= 3)
+            rcMarkConvexPolyArea(&ctx, o.outline.data(), o.corners(), o.yMin, o.yMax, kNavAreaObstacle, *chf);
     if (!rcBuildDistanceField(&ctx, *chf)) return fail("could not build the distance field");
     if (!rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea))
         return fail("could not split the walkable area into regions");
@@ -148,7 +152,7 @@ TileResult BuildTile(const Job& job, int tx, int tz, std::vector<int>& trisScrat
 
     // Recast leaves the flags at 0, which Detour's filters reject.
     for (int i = 0; i < mesh->npolys; ++i)
-        mesh->flags[i] = mesh->areas[i] == RC_WALKABLE_AREA ? kNavPolyWalk : 0;
+        mesh->flags[i] = mesh->areas[i] == RC_WALKABLE_AREA || mesh->areas[i] == kNavAreaObstacle ? kNavPolyWalk : 0;
 
     dtNavMeshCreateParams params;
     std::memset(&params, 0, sizeof params);

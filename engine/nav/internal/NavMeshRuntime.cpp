@@ -1,5 +1,6 @@
 #include "engine/nav/internal/NavMeshRuntime.h"
 
+#include "engine/nav/internal/NavObstacleVolume.h"
 #include "engine/nav/internal/NavPolyFlags.h"
 
 #include <DetourAlloc.h>
@@ -15,13 +16,14 @@ constexpr int kSearchNodes = 4096;
 NavMeshRuntime::NavMeshRuntime()
     : polys_(std::make_unique<dtPolyRef[]>(kMaxPathPolys)), straight_(std::make_unique<float[]>(3 * kMaxPathPolys)) {
     filter_.setIncludeFlags(kNavPolyWalk);
-    filter_.setExcludeFlags(0);
+    filter_.setExcludeFlags(kNavPolyBlocked);
 }
 
 NavMeshRuntime::~NavMeshRuntime() { Clear(); }
 
 void NavMeshRuntime::Clear() {
     routes_.Clear();
+    blocks_.clear();
     dtFreeNavMeshQuery(query_);
     dtFreeNavMesh(mesh_);
     query_ = nullptr;
@@ -89,7 +91,8 @@ NavPolyPath NavMeshRuntime::FindPath(const NavPoint& start, const NavPoint& targ
     if (!query_ || !start || !target) return out;
     dtPolyRef* polys = polys_.get();
     bool reachable = false;
-    if (routes_.ready()) {
+    // The table knows nothing of blocked polygons: while any are, search.
+    if (routes_.ready() && blocks_.empty()) {
         const NavRouteTable::Result r =
             routes_.Route(*query_, start.poly, target.poly, target.position, polys, kMaxPathPolys);
         out.count = r.count;
@@ -149,6 +152,57 @@ std::optional<Vec3> NavMeshRuntime::Raycast(const Vec3& from, const Vec3& to) co
         return start.position;
     if (t >= 1.f) return std::nullopt;  // no wall before the end (Detour says FLT_MAX)
     return start.position + (to - start.position) * t;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::vector<dtPolyRef> NavMeshRuntime::PolysUnder(const NavObstacleVolume& volume) const {
+    std::vector<dtPolyRef> out;
+    if (!query_ || volume.corners() < 3) return out;
+    Vec3 lo(volume.outline[0], volume.yMin, volume.outline[2]), hi(lo.x, volume.yMax, lo.z);
+    for (int i = 1; i < volume.corners(); ++i) {
+        lo = glm::min(lo, Vec3(volume.outline[3 * i], lo.y, volume.outline[3 * i + 2]));
+        hi = glm::max(hi, Vec3(volume.outline[3 * i], hi.y, volume.outline[3 * i + 2]));
+    }
+    const Vec3 middle = (lo + hi) * 0.5f, halfExtents = (hi - lo) * 0.5f;
+    dtQueryFilter any;  // blocked or not
+    any.setIncludeFlags(0xffff);
+    any.setExcludeFlags(0);
+    constexpr int kMaxFound = 256;
+    dtPolyRef found[kMaxFound];
+    int count = 0;
+    query_->queryPolygons(&middle.x, &halfExtents.x, &any, found, &count, kMaxFound);
+    for (int i = 0; i < count; ++i) {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        if (dtStatusFailed(mesh_->getTileAndPolyByRef(found[i], &tile, &poly)) ||
+            poly->getArea() != kNavAreaObstacle || poly->vertCount == 0)
+            continue;
+        Vec3 centroid(0.f);
+        for (int v = 0; v < poly->vertCount; ++v) centroid += ToVec3(&tile->verts[3 * poly->verts[v]]);
+        centroid /= static_cast<float>(poly->vertCount);
+        // A cell's slack: the outline was traced on the voxel grid.
+        if (volume.Contains(centroid, tile->header->bvQuantFactor > 0.f ? 1.f / tile->header->bvQuantFactor : 0.f))
+            out.push_back(found[i]);
+    }
+    return out;
+}
+
+void NavMeshRuntime::Block(dtPolyRef poly) {
+    if (++blocks_[poly] != 1) return;
+    unsigned short flags = 0;
+    if (dtStatusSucceed(mesh_->getPolyFlags(poly, &flags))) mesh_->setPolyFlags(poly, flags | kNavPolyBlocked);
+}
+
+void NavMeshRuntime::Unblock(dtPolyRef poly) {
+    const auto it = blocks_.find(poly);
+    if (it == blocks_.end() || --it->second > 0) return;
+    blocks_.erase(it);
+    unsigned short flags = 0;
+    if (dtStatusSucceed(mesh_->getPolyFlags(poly, &flags)))
+        mesh_->setPolyFlags(poly, static_cast<unsigned short>(flags & ~kNavPolyBlocked));
 }
 
 }  // namespace engine

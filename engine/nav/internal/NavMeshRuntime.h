@@ -13,8 +13,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
+
+struct NavObstacleVolume;
 
 // Where a point lands on the mesh.
 struct NavPoint {
@@ -64,6 +68,15 @@ public:
     // walk, or nothing when it gets through.
     std::optional<Vec3> Raycast(const Vec3& from, const Vec3& to) const;
 
+    // The polygons cut out for a carving obstacle: those of the obstacle area
+    // whose middle lies within volume.
+    std::vector<dtPolyRef> PolysUnder(const NavObstacleVolume& volume) const;
+    // Counted per polygon, so overlapping obstacles keep it blocked until the
+    // last of them lets go. Every block is undone by one unblock.
+    void Block(dtPolyRef poly);
+    void Unblock(dtPolyRef poly);
+    bool blocked(dtPolyRef poly) const { return blocks_.contains(poly); }
+
     dtNavMesh* mesh() const { return mesh_; }
     dtNavMeshQuery* query() const { return query_; }
     const dtQueryFilter& filter() const { return filter_; }
@@ -74,7 +87,8 @@ private:
     dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
     dtQueryFilter filter_;
-    NavRouteTable routes_;  // when the mesh is small enough; searches otherwise
+    NavRouteTable routes_;  // when the mesh is small enough and nothing is blocked; searches otherwise
+    std::unordered_map<dtPolyRef, int> blocks_;  // blocked polygon -> obstacles holding it
     // Reused by every search, so queries do not allocate.
     std::unique_ptr<dtPolyRef[]> polys_;
     std::unique_ptr<float[]> straight_;  // xyz per corner
