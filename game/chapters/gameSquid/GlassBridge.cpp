@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "game/chapters/gameSquid/Contest.h"
 #include "game/core/EventManager.h"
 #include "game/core/VariblesGlobal.h"
@@ -34,7 +35,7 @@ void GS_Glas::Start() {
         _PositionDefault = pane->transform().position();
         _Angle = pane->transform().rotation();
     }
-    SetObstacle(false);
+    SetObstacle(false);  // only a breaking pane turns the boys aside
 }
 
 void GS_Glas::OnTriggerEnter(engine::Collider& other) {
@@ -84,8 +85,9 @@ void GS_Glas::SetVisible(bool on) {
     for (engine::Transform* child : pane->transform().children()) child->gameObject().SetActive(on);
 }
 
-void GS_Glas::SetObstacle(bool) {
-    // The boys' agents will steer round a breaking pane once panes carry an obstacle.
+void GS_Glas::SetObstacle(bool on) {
+    if (engine::GameObject* pane = _Glas.Get())
+        if (auto* obstacle = pane->GetComponent<engine::NavMeshObstacle>()) obstacle->SetEnabled(on);
 }
 
 // ---------------------------------------------------------------- GS_TriggerGlas

@@ -15,7 +15,8 @@ namespace game {
 class GS_Controller;
 class GS_TriggerGlas;
 
-// On the volume over one pane; _Glas is the pane itself (solid box, renderer).
+// On the volume over one pane; _Glas is the pane itself (solid box, the glass,
+// a navigation obstacle that is off until the pane is chosen to break).
 class GS_Glas : public engine::Behaviour {
     OLDHOUSE_TYPE(GS_Glas)
 public:

@@ -319,17 +319,21 @@ TEST_F(Contestants, TheHuntOpensOneDoorOfFourAtRandomAndShootsTheBoysLeft) {
 
 // ---------------------------------------------------------------- the arena
 
-TEST(ContestArena, TheBoysWalkToTheBridgeAndAcrossItWhenThePlayerReachesTheFarEnd) {
-    gametest::GameHarness h;
-    ASSERT_TRUE(Loaded(h.LoadScene("gameSquid")));
-    h.StepSeconds(10.0);
-    for (const char* boy : {"Boy1", "Boy2", "Boy3", "Boy4"})
-        EXPECT_NEAR(h.Find(boy)->transform().position().z, 51.5f, 0.6f) << boy;
-    Of<GS_Controller>(h, "Contest")->_State = GS_Controller::kEndOfBridge;
-    h.StepSeconds(20.0);
-    for (const char* boy : {"Boy1", "Boy2", "Boy3", "Boy4"})
-        EXPECT_NEAR(h.Find(boy)->transform().position().z, 22.f, 1.f) << boy;
-    EXPECT_LT(h.Find("Vorota1")->transform().position().y, GS_TriggerVorota::kSunk);
+TEST(ContestArena, TheBoysWalkToTheBridgeAndAcrossItPastTheBreakingPanesWhenThePlayerReachesTheFarEnd) {
+    for (uint64_t seed : {1u, 3u}) {
+        ResetProcessState();
+        gametest::GameHarness h(engine::HarnessOptions{.seed = seed});
+        ASSERT_TRUE(Loaded(h.LoadScene("gameSquid")));
+        h.StepSeconds(10.0);
+        for (const char* boy : {"Boy1", "Boy2", "Boy3", "Boy4"})
+            EXPECT_NEAR(h.Find(boy)->transform().position().z, 51.5f, 0.6f) << boy;
+        Of<GS_TriggerGlas>(h, "BridgeEntry")->OnTriggerEnter(PlayerBody(h));
+        Of<GS_Controller>(h, "Contest")->_State = GS_Controller::kEndOfBridge;
+        h.StepSeconds(20.0);
+        for (const char* boy : {"Boy1", "Boy2", "Boy3", "Boy4"})
+            EXPECT_NEAR(h.Find(boy)->transform().position().z, 22.f, 1.f) << boy << ", seed " << seed;
+        EXPECT_LT(h.Find("Vorota1")->transform().position().y, GS_TriggerVorota::kSunk);
+    }
 }
 
 }  // namespace
