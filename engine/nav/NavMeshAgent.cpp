@@ -19,6 +19,7 @@ namespace {
 // Closer than this to the end counts as there (Detour drops corners this near).
 constexpr float kArrived = 0.01f;
 constexpr int kMaxCorners = 8;
+constexpr float kSideStep = 0.02f;  // the hair aside off an edge the path is pulled along
 
 float YawDegrees(const Vec3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 
@@ -231,7 +232,22 @@ void NavMeshAgent::Move(float deltaTime) {
                     step -= d;
                 }
             }
+            const int planned = w.corridor.getPathCount();
             w.corridor.movePosition(&to.x, rt.query(), &rt.filter());
+            // A path pulled tight along an edge can slip into a sliver of ground
+            // beside it whose only way on is back: the corridor grows. Step a hair
+            // to either side instead, so the agent keeps to the ground it planned.
+            if (w.corridor.getPathCount() > planned) {
+                const Vec3 along = to - here;
+                const float length = std::sqrt(along.x * along.x + along.z * along.z);
+                if (length > 0.f) {
+                    const Vec3 side = Vec3(-along.z, 0.f, along.x) * (kSideStep / length);
+                    for (const Vec3& aside : {to + side, to - side}) {
+                        w.corridor.movePosition(&aside.x, rt.query(), &rt.filter());
+                        if (w.corridor.getPathCount() <= planned) break;
+                    }
+                }
+            }
             velocity_ = (w.position() - here) / deltaTime;
             const Vec3 flat(velocity_.x, 0.f, velocity_.z);
             if (glm::dot(flat, flat) > 1e-8f) {

@@ -320,7 +320,7 @@ TEST_F(Contestants, TheHuntOpensOneDoorOfFourAtRandomAndShootsTheBoysLeft) {
 // ---------------------------------------------------------------- the arena
 
 TEST(ContestArena, TheBoysWalkToTheBridgeAndAcrossItPastTheBreakingPanesWhenThePlayerReachesTheFarEnd) {
-    for (uint64_t seed : {1u, 3u}) {
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         ResetProcessState();
         gametest::GameHarness h(engine::HarnessOptions{.seed = seed});
         ASSERT_TRUE(Loaded(h.LoadScene("gameSquid")));
