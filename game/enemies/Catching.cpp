@@ -87,6 +87,10 @@ void Teleport(engine::Transform& catcher, engine::NavMeshAgent* agent, const Vec
     catcher.SetPosition(at);
 }
 
+void Teleport(engine::GameObject& actor, const Vec3& at) {
+    Teleport(actor.transform(), actor.GetComponent<engine::NavMeshAgent>(), at);
+}
+
 void KnockOver(engine::GameObject* deathCamera, float force) {
     if (!deathCamera) return;
     engine::Transform& t = deathCamera->transform();

@@ -50,6 +50,8 @@ std::optional<float> SeePlayer(const engine::Behaviour& catcher, const engine::G
 // Stops the agent, forgets its path and places it and the catcher at `at`,
 // with `at` as its destination: called with its own position it stands still.
 void Teleport(engine::Transform& catcher, engine::NavMeshAgent* agent, const engine::Vec3& at);
+// The same for any walking character, with the agent it carries (if any).
+void Teleport(engine::GameObject& actor, const engine::Vec3& at);
 
 // The kick: the death camera rolls 45 degrees and its body, dynamic now, is
 // pushed along the camera's right with `force`, so the view tumbles over.

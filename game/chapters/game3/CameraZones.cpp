@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Primitives.h"
 #include "engine/core/TypeRegistration.h"
-#include "game/chapters/game3/Teleport.h"
+#include "game/enemies/Catching.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/enemies/GrandPaSon.h"
 #include "game/items/Infobox.h"
@@ -87,7 +87,7 @@ void ZoneGame3::ShowCameraIcon() {
 }
 
 void ZoneGame3::TeleporteT(const char* name, const engine::Vec3& to) {
-    if (engine::GameObject* actor = Find(name)) game::TeleporteT(*actor, to);
+    if (engine::GameObject* actor = Find(name)) catching::Teleport(*actor, to);
 }
 
 // ---------------------------------------------------------------- CameraGame3Zone

@@ -6,7 +6,7 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/chapters/game3/Teleport.h"
+#include "game/enemies/Catching.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/items/ItemBase.h"
 #include "game/player/badend/BadEndCast.h"
@@ -170,6 +170,6 @@ void Game3Intro::Finish() {
 
 void Game3Intro::SetAnimate(std::string_view name) { game::SetAnimate(gameObject(), AnimT2, name); }
 
-void Game3Intro::TeleporteT(const engine::Vec3& to) { game::TeleporteT(gameObject(), to); }
+void Game3Intro::TeleporteT(const engine::Vec3& to) { catching::Teleport(gameObject(), to); }
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "game/chapters/game3/Teleport.h"
 #include "game/chapters/gameSquid/RedLight.h"
 #include "game/core/EventManager.h"
 #include "game/core/VariblesGlobal.h"
@@ -30,7 +29,7 @@ engine::GameObject* Player(const engine::Behaviour& self, engine::ObjectRef& cac
 }
 
 void Place(engine::GameObject* actor, const engine::ObjectRef& point) {
-    if (actor && point) TeleporteT(*actor, point->transform().position());
+    if (actor && point) catching::Teleport(*actor, point->transform().position());
 }
 
 }  // namespace
