@@ -4,6 +4,7 @@
 // waypoints and the zombie pair's spawn markers. Options place the bots, walls
 // and anything else a test needs.
 #include "engine/core/Math.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/testing/Harness.h"
 #include "game/core/Constants.h"
 #include "game/core/VariblesGlobal.h"
@@ -85,6 +86,15 @@ public:
     BotController& granny() const { return *h->FindAny("GrannyZombie")->GetComponent<BotController>(); }
     FPSController& player() const { return *FPSController::instance.Get(); }
     engine::GameObject& body() const { return player().gameObject(); }
+
+    // Holds a bot still at `at`, facing `yaw` degrees from +Z: a state the
+    // movement step leaves alone, so only sight and the kill act.
+    static void Freeze(BotController& bot, const engine::Vec3& at, float yaw = 0.f) {
+        bot._State = kFrozen;
+        bot.TeleportTo(at);
+        bot.transform().SetRotation(engine::EulerDegrees(0.f, yaw, 0.f));
+    }
+    static constexpr int kFrozen = 999;
 
     // Puts the player's rig at `at` (its middle) and lets physics see it there.
     void MovePlayer(const engine::Vec3& at) {
