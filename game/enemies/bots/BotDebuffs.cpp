@@ -44,9 +44,18 @@ void BotDebuff::Start() {
         EffectCreated(*effect);
     }
     bot->_Buffs.emplace_back(kind_.name);
-    _viewDistanceSave = bot->_viewDistance;
-    bot->_viewDistance = kind_.viewDistance;
+    const BotDebuff* other = OtherOnBot();
+    _viewDistanceSave = other ? other->_viewDistanceSave : bot->_viewDistance;
+    bot->_viewDistance = other ? std::min(bot->_viewDistance, kind_.viewDistance) : kind_.viewDistance;
     on_ = true;
+}
+
+BotDebuff* BotDebuff::OtherOnBot() const {
+    BotDebuff* other = nullptr;
+    gameObject().ForEachComponent<BotDebuff>([&](BotDebuff& d) {
+        if (&d != this && d.on_ && !other) other = &d;
+    });
+    return other;
 }
 
 void BotDebuff::Update() {
@@ -63,7 +72,8 @@ void BotDebuff::End() {
     Destroy(this);
     if (BotController* bot = _BotController.Get()) {
         if (auto it = std::ranges::find(bot->_Buffs, kind_.name); it != bot->_Buffs.end()) bot->_Buffs.erase(it);
-        bot->_viewDistance = _viewDistanceSave;
+        const BotDebuff* other = OtherOnBot();
+        bot->_viewDistance = other ? other->kind_.viewDistance : _viewDistanceSave;
     }
 }
 

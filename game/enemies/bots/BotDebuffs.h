@@ -3,6 +3,10 @@
 // its effect; fire also makes it change course every few seconds. A debuff of a
 // kind the bot already carries removes itself (they do not stack); at the end
 // the bot gets its view distance back.
+//
+// Fire and smoke together: the bot sees as far as the shorter of the two lets
+// it, and the view it had before the first comes back when the last one ends,
+// whichever order they end in.
 #include "engine/core/Behaviour.h"
 
 #include <string>
@@ -38,6 +42,8 @@ protected:
 
 private:
     void End();
+    // Another debuff set up on the same bot (the first found), or null.
+    BotDebuff* OtherOnBot() const;
     const Kind& kind_;
     bool on_ = false;  // set up on a bot, so the end has something to give back
 };
