@@ -66,3 +66,35 @@ TEST_F(PromoCameras, TheStartCameraRaisesPromoEndAndLeavesTheViewAlone) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The shipped shots, played through: each bad end fades and opens the
+// game-over window with the staged pair put away; the toilet's win only fades.
+TEST_F(PromoCameras, TheShippedShotsEndAsTheyShould) {
+    const struct {
+        const char* shot;
+        double seconds;
+        bool badWindow;
+    } cases[] = {{"Promo/Scenes/Game0/BadPromo0", 5.5, true},
+                 {"Promo/Scenes/Game0/BadPromo1", 5.5, true},
+                 {"Promo/Scenes/Toilet/PromoWin0", 17.5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shot);
+        Load("mobile", std::string(R"(, {"template": ")") + c.shot + R"(", "position": [2, 0, 2]})");
+        EXPECT_FALSE(PlayerEars()->enabled());
+        h_->StepSeconds(c.seconds);
+        EXPECT_EQ(h_->CreatedCount("E/UI/CanvasBlackWhite"), 1u);
+        EXPECT_EQ(h_->CreatedCount("E/UI/CanvasBadWindows"), c.badWindow ? 1u : 0u);
+        EXPECT_EQ(h_->CreatedCount("E/UI/CanvasWinWindows"), 0u) << "the toilet's win trigger opens that one";
+        if (c.badWindow) {
+            EXPECT_EQ(h_->Find("ZombieGrandpa"), nullptr);
+            EXPECT_EQ(h_->Find("ZombieGranny"), nullptr);
+            EXPECT_NE(h_->Find("FallenPlayer"), nullptr);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
