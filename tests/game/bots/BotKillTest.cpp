@@ -3,6 +3,8 @@
 // bad end after the last life.
 #include "BotStage.h"
 
+#include "engine/core/Camera.h"
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "tests/support/LogCapture.h"
 
@@ -50,6 +52,15 @@ TEST(BotKill, TheLifeLostPanelFollowsEachCutSceneAfterItsLength) {
         EXPECT_EQ(s.h->CreatedCount(r.path), 1u);
         ASSERT_NE(bot._promoKill.Get(), nullptr);
         EXPECT_FALSE(s.h->Find("HUD")) << "the HUD is off during the cut-scene";
+        // The shot's camera leaves the live bots out and shows its own copy of the figure.
+        const int enemy = engine::Layers::NameToLayer("Enemy");
+        EXPECT_EQ(bot.transform().Find("Model/Head")->gameObject().layer(), enemy);
+        engine::Transform* staged = bot._promoKill->transform().Find("Zombie/Model/Head");
+        ASSERT_NE(staged, nullptr);
+        EXPECT_NE(staged->gameObject().layer(), enemy);
+        const auto* camera = bot._promoKill->transform().Find("KillCamera")->gameObject().GetComponent<engine::Camera>();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_TRUE(std::ranges::find(camera->hiddenLayers, "Enemy") != camera->hiddenLayers.end());
 
         ASSERT_TRUE(s.h->StepUntil([&] { return s.h->CreatedCount(kLifeLost) == 1; }, 20 * 60));
         const double after = static_cast<double>(s.h->world().time().frameCount - killed) / 60.0;
