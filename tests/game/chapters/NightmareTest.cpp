@@ -15,6 +15,7 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/enemies/HumanMaNightmare.h"
 #include "game/frontend/LoadNightmare.h"
+#include "game/items/ClickObjects.h"
 #include "tests/game/GameHarness.h"
 #include "tests/support/Loaded.h"
 
@@ -220,6 +221,20 @@ TEST_F(RelicFixture, ThePortalTakesThePlayerToTheResults) {
     EXPECT_EQ(h.CreatedCount("UI/PanelLoad"), 1u);
     h.StepSeconds(0.2);
     EXPECT_EQ(h.world().activeSceneName(), NightmarePortal::kResults);
+}
+
+// A relic dropped (the drop button, or a catch) lands as "Objects/SkullKrestraj";
+// it must be a relic the player can take again, or the chapter cannot be won.
+TEST_F(RelicFixture, ADroppedRelicCanBeTakenAgain) {
+    engine::GameObject* dropped = h.world().Instantiate("Objects/SkullKrestraj", {0.f, 0.2f, -1.f}, engine::IdentityQuat());
+    ASSERT_NE(dropped, nullptr);
+    h.Step();
+    auto* relic = dropped->GetComponent<ClickObjects>();
+    ASSERT_NE(relic, nullptr) << "the dropped skull is not a pick-up";
+    VG::SelectObject = "";
+    relic->_ClickAction();
+    h.Step();
+    EXPECT_EQ(VG::SelectObject, "Horcrux");
 }
 
 // ---------------------------------------------------------------- the layer in each chapter
