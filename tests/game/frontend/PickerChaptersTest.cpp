@@ -20,8 +20,10 @@
 namespace game {
 namespace {
 
-// The chapters still being built. When one lands, take it off this list; when
-// the list is empty, the stand-in scene and ChapterPlaceholder can go.
+// The chapters still being built. When one lands, take it off this list. When
+// it is empty, every offered chapter opens: the stand-in branch below goes
+// (each button must then arrive at a chapter of its own), and with it the
+// stand-in scene "ChapterMissing" and ChapterPlaceholder.
 const std::set<std::string> kStillMissing = {"halloween", "newyear", "Toilet"};
 
 // The chapter buttons of a picker: every button bound to the picker's behaviour.
