@@ -2,7 +2,11 @@
 // igniter, the calls to the grown-ups), the presents, both cars with Santa,
 // the alarm zones and their bars, and Santa himself.
 #include "engine/core/GameObject.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "game/core/ProcessState.h"
+#include "tests/game/GameHarness.h"
+#include "tests/support/Loaded.h"
 #include "game/chapters/newyear/Alarms.h"
 #include "game/chapters/newyear/Escapes.h"
 #include "game/chapters/newyear/Fireworks.h"
@@ -353,6 +357,33 @@ TEST_F(SantaTest, OnceTheGrandfatherIsFortyAwayHeFollowsForGoodStoppingThreeShor
     PutPlayer({0.f, 0.f, -30.f});
     EXPECT_EQ(santa()._State, SantaBot::kFollowing);
     EXPECT_EQ(santa()._AnimT2, "run");
+}
+
+// ---------------------------------------------------------------- the endings
+
+TEST(NewYearEnding, TheThemeComesInHalfwayAndTheButtonsAtTheEnd) {
+    for (const char* scene : {"newyearfinal", "newyearfinal2"}) {
+        SCOPED_TRACE(scene);
+        ResetProcessState();
+        gametest::GameHarness h;
+        ASSERT_TRUE(Loaded(h.LoadScene(scene)));
+        h.Step(2);
+        EXPECT_EQ(h.Find("Panel2"), nullptr);
+        EXPECT_EQ(h.Find("SoundTheme"), nullptr);
+        const auto bells = [&] { return h.Find("SoundNewYear")->GetComponent<engine::AudioSource>()->volume; };
+        const float loud = bells();
+        h.StepSeconds(19.9);
+        EXPECT_EQ(h.Find("SoundTheme"), nullptr);
+        EXPECT_FLOAT_EQ(bells(), loud);
+        h.StepSeconds(2.0);
+        EXPECT_NE(h.Find("SoundTheme"), nullptr);
+        EXPECT_LT(bells(), loud);
+        h.StepSeconds(17.9);
+        EXPECT_EQ(h.Find("Panel2"), nullptr);
+        h.StepSeconds(0.3);
+        EXPECT_NE(h.Find("Panel2"), nullptr);
+        EXPECT_EQ(h.CreatedCount("UI/PanelBlackWhite"), 1u);
+    }
 }
 
 }  // namespace
