@@ -7,6 +7,8 @@
 #include "game/ads/ADSadmob.h"
 #include "game/ads/ConsertController.h"
 #include "game/chapters/gameSquid/RedLight.h"
+#include "game/chapters/newyear/Alarms.h"
+#include "game/chapters/newyear/Fireworks.h"
 #include "game/core/HalloweenGlobal.h"
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
@@ -64,6 +66,9 @@ void ResetProcessState() {
     chapter1granny1granny::Action = 0;
     chapter1grandpa1grandpa::Action = 0;
     CameraDead::_TimeDead = 1;
+    // The New Year's salute and alarms.
+    StartFireworks::StateSalute = 0;
+    NY_Signalizaciya1::_State = NY_Signalizaciya2::_State = 0;
     GS_Doll::_DollSee = false;
     GS_Doll::_DollSeeCols = 0;
     ChapterPlaceholder::missingScene.clear();
