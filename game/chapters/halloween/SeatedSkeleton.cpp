@@ -20,7 +20,8 @@ constexpr const char* kBones = "SkeletCrash";
 }  // namespace
 
 void H_SkeletonSit::Lookups(engine::LookupBinder& l) const {
-    l.Tag("bullet").Sound(kGroan).Sound(kDeath).Sound(kCrash).Template(kBones);
+    // Where nobody shoots (the results), only the grandmother's blow ends it.
+    l.Optional().Tag("bullet").Sound(kGroan).Sound(kDeath).Sound(kCrash).Template(kBones);
 }
 
 void H_SkeletonSit::OnTriggerEnter(engine::Collider& other) {
