@@ -82,7 +82,7 @@ void SkeletonBase::Start() {
     audio_ = gameObject().GetComponent<engine::AudioSource>();
     animator_ = gameObject().GetComponent<engine::Animator>();
     Player = Find("FPSController");
-    if (engine::GameObject* player = Player.Get()) PositionGo() = player->transform().position();
+    if (engine::GameObject* player = Player.Get()) FirstTarget() = player->transform().position();
     if (engine::GameObject* camera = CameraDeath.Get()) camera->SetActive(false);
     Speed1 = ForMode(kind_.walk);
     Speed2 = ForMode(kind_.run);
@@ -109,7 +109,7 @@ void SkeletonBase::Wait() {
     SetAnimate(kind_.waiting);
     TimerWait -= time().deltaTime;
     if (TimerWait > 0.f) return;
-    GoTo(PositionGo());
+    GoTo(FirstTarget());
     State = kChasing;
 }
 

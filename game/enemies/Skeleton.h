@@ -83,7 +83,7 @@ public:
 protected:
     explicit SkeletonBase(const SkeletonKind& kind) : kind_(kind) {}
     // The player's position when the latest one of this kind was created.
-    virtual engine::Vec3& PositionGo() = 0;
+    virtual engine::Vec3& FirstTarget() = 0;
     virtual bool IsAwake() const { return true; }
     // A bullet that counts (not while capturing or dying).
     virtual void Shot() = 0;
@@ -116,7 +116,7 @@ public:
     static constexpr int kHammerAfter = 16;   // and the hammer
     static constexpr float kWaitPerKill = 0.5f;
 
-    static inline engine::Vec3 PositionGo_{0.f};
+    static inline engine::Vec3 PositionGo{0.f};
 
     engine::ObjectRef Head1, Head2, Head3, sAxe, sMolotok, Weapon1, Weapon2;
     int StateAxe = 0, StateMolotok = 0;
@@ -128,7 +128,7 @@ public:
     void Start() override;
 
 protected:
-    engine::Vec3& PositionGo() override { return PositionGo_; }
+    engine::Vec3& FirstTarget() override { return PositionGo; }
     void Shot() override;
     engine::Vec3 Home() const override { return _SpawnSkelet; }
 
@@ -140,7 +140,7 @@ class SkeletonKing : public SkeletonBase {
     OLDHOUSE_TYPE(SkeletonKing)
 public:
     static inline int _GlobalState = 0;  // 0 asleep, 1 awake: the chapter wakes it
-    static inline engine::Vec3 PositionGo_{0.f};
+    static inline engine::Vec3 PositionGo{0.f};
     static constexpr std::array<int, 4> kLife{20, 35, 60, 15};  // bullets by mode
 
     int _SkeletLife = 0;
@@ -152,7 +152,7 @@ public:
     void Start() override;
 
 protected:
-    engine::Vec3& PositionGo() override { return PositionGo_; }
+    engine::Vec3& FirstTarget() override { return PositionGo; }
     // Asleep it neither moves, nor counts its waiting time, nor feels bullets.
     bool IsAwake() const override { return _GlobalState != 0; }
     void Shot() override;
