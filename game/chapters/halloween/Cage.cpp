@@ -55,11 +55,11 @@ void H_Cepp::TakeObject() {
     State = 1;
     SetShown(_Cep2, false);
     SetShown(_Cep3, false);
-    if (engine::GameObject* grate = _Reshetka.Get()) {
+    if (engine::GameObject* grate = _Reshetka.Get())
         if (auto* obstacle = grate->GetComponent<engine::NavMeshObstacle>()) obstacle->SetEnabled(false);
-        item::GiveBody(*grate);
-    }
-    if (engine::GameObject* rods = _Prutiya.Get()) item::GiveBody(*rods);
+    // Held still until now (kinematic), the grate and its rods fall.
+    for (const engine::ObjectRef* part : {&_Reshetka, &_Prutiya})
+        if (engine::GameObject* p = part->Get()) item::GiveBody(*p).isKinematic = false;
     item::PlaySound(*this, kBreak);
     HalloweenGlobal::_GrandMaFree = 1;
     StartCoroutine(FreeHer());

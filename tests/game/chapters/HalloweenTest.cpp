@@ -3,8 +3,12 @@
 // capture and its wipe, ghost mode, going home), the king's bullets, the
 // seated skeleton, the red lock and the cage.
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "engine/core/Primitives.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/chapters/halloween/Cage.h"
+#include "game/chapters/halloween/HelloweenCanvas.h"
 #include "game/chapters/halloween/PumkinBreak.h"
 #include "game/chapters/halloween/SeatedSkeleton.h"
 #include "game/chapters/halloween/Setup.h"
@@ -350,6 +354,57 @@ TEST_F(Halloween, TheGateSlamsBehindThePlayerAndTheFirstSkeletonsRise) {
     EXPECT_TRUE(Obj("lockRed").activeSelf());
     EXPECT_EQ(h.CreatedCount("Skeleton"), 2u) << "one at each of the (first four) spots";
     EXPECT_EQ(h.FindAny("Gate"), nullptr);
+}
+
+TEST_F(Halloween, TheBoltCutterFreesTheGrandmotherAndNothingElseDoes) {
+    LoadYard(R"({"name": "Caged", "position": [-4, 0, -19]}, {"name": "Cep1"}, {"name": "Cep2"}, {"name": "Cep3"},
+                {"name": "Maska"}, {"name": "Orugie"}, {"name": "Rods", "components": [{"type": "Rigidbody", "isKinematic": true}]},
+                {"name": "Grate", "components": [{"type": "Rigidbody", "isKinematic": true}, {"type": "NavMeshObstacle", "carve": true}]},
+                {"name": "GrandMAbot", "tag": "Bot", "position": [20, 0, 20]},
+                {"name": "Chains", "position": [-3, 1, -19], "colliders": [{"shape": "box"}], "components": [{"type": "H_Cepp",
+                  "_MaReshetka": "Caged", "_MaOriginal": "GrandMAbot", "_Maska": "Maska", "_Orugie": "Orugie", "_Cep1": "Cep1",
+                  "_Cep2": "Cep2", "_Cep3": "Cep3", "_Reshetka": "Grate", "_Prutiya": "Rods"}]},)");
+    auto* chains = Obj("Chains").GetComponent<H_Cepp>();
+    engine::GameObject* free = chains->_MaOriginal.Get();
+    ASSERT_NE(free, nullptr);
+    EXPECT_FALSE(free->activeSelf()) << "hidden until she is freed";
+    VG::SelectObject = "Axe";
+    chains->_ClickAction();
+    h.Step();
+    EXPECT_EQ(VG::infoboxText, VariblesGlobalText::Text111);
+    EXPECT_EQ(HG::_GrandMaFree, 0);
+    VG::SelectObject = "Boltorez";
+    chains->_ClickAction();
+    h.Step();
+    EXPECT_EQ(HG::_GrandMaFree, 1);
+    EXPECT_FALSE(Obj("Cep2").activeSelf());
+    EXPECT_FALSE(Obj("Grate").GetComponent<engine::NavMeshObstacle>()->enabled()) << "the way into the cage is open";
+    EXPECT_FALSE(Obj("Grate").GetComponent<engine::Rigidbody>()->isKinematic) << "the grate falls";
+    EXPECT_EQ(h.CreatedCount("Sound/MetalBreak"), 1u);
+    h.StepSeconds(2.1);
+    EXPECT_EQ(h.FindAny("Caged"), nullptr);
+    EXPECT_TRUE(free->activeSelf());
+    EXPECT_LT(glm::distance(free->transform().position(), engine::Vec3(-4.f, 0.f, -19.f)), 0.01f);
+    for (const char* gone : {"Cep1", "Maska", "Orugie", "Grate", "Rods"}) EXPECT_FALSE(Obj(gone).activeSelf()) << gone;
+}
+
+TEST_F(Halloween, TheEventPanelSwitchesTheHuntAndLaughsOnlyTheFirstTime) {
+    ASSERT_TRUE(Loaded(h.LoadScene("HalloweenEvent")));
+    h.Step();
+    auto* panel = h.world().FindObjectOfType<HelloweenCanvas>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(VG::GameModeHelloween, 0);
+    panel->SelectOn();
+    panel->SelectOff();
+    panel->SelectOn();
+    EXPECT_EQ(VG::GameModeHelloween, 1);
+    EXPECT_EQ(h.CreatedCount("Sound/SoundDevilLaugh"), 1u);
+    EXPECT_EQ(Obj("TextDesc").GetComponent<engine::Text>()->text, VariblesGlobalText::Text83);
+    panel->StartGame();
+    h.Step(3);
+    EXPECT_EQ(h.world().activeSceneName(), "chapters");
+    EXPECT_EQ(VG::LoadScene, "chapter");
+    EXPECT_EQ(VG::GameModeHelloween, 1) << "the choice lasts the run";
 }
 
 }  // namespace
