@@ -19,6 +19,7 @@
 #include "game/enemies/HumanMaNightmare.h"
 #include "game/enemies/HumanPa.h"
 #include "game/enemies/HumanPaNightmare.h"
+#include "game/enemies/Skeleton.h"
 #include "game/enemies/zones/CameraZones.h"
 #include "game/frontend/ChapterPlaceholder.h"
 #include "game/frontend/PlayerSettings.h"
@@ -57,6 +58,9 @@ void ResetProcessState() {
     HumanPa::State2 = HumanPaNightmare::State2 = 0;
     HumanPa::_PositionGo2 = HumanPaNightmare::_PositionGo2 = engine::Vec3(0.f);
     Zone5::GApoint1 = Zone5::GApoint2 = Zone5::GApoint3 = engine::Vec3(0.f);
+    // The Halloween skeletons' first target and their king's sleep.
+    Skeleton::PositionGo = SkeletonKing::PositionGo = engine::Vec3(0.f);
+    SkeletonKing::_GlobalState = 0;
     // The rainbow chapter's adults.
     RainBowGame_MA::PositionGo = RainBowGame_MA::PositionOld = engine::Vec3(0.f);
     RainBowGame_PA::CameraPosition = true;
