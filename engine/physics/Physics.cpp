@@ -104,8 +104,9 @@ void Physics::OnObjectDestroyed(World&, GameObject& go) { impl_->Forget(go); }
 
 void Physics::OnSceneLoaded(World&, const nlohmann::json& settings) {
     if (auto it = settings.find("physics"); it != settings.end() && it->is_object())
-        if (auto g = it->find("gravity"); g != it->end() && g->is_array() && g->size() == 3)
-            gravity = Vec3((*g)[0].get<float>(), (*g)[1].get<float>(), (*g)[2].get<float>());
+        if (auto g = it->find("gravity"); g != it->end() && g->is_array() && g->size() == 3 &&
+                                           (*g)[0].is_number() && (*g)[1].is_number() && (*g)[2].is_number())
+            gravity = Vec3((*g)[0].get<float>(), (*g)[1].get<float>(), (*g)[2].get<float>());  // checked as the file was read
     impl_->world->setGravity(ToBt(gravity));
     // A freshly loaded house went into the tree one wall at a time; rebalance it once.
     impl_->SyncPoses();
