@@ -30,7 +30,16 @@ std::string Escape(std::string_view text, size_t maxBytes, bool quoted) {
     for (; i < text.size() && out.size() < maxBytes; ++i) {
         const auto c = static_cast<uint8_t>(text[i]);
         if (c >= 0x80) {
-            if (const size_t n = Utf8Length(text, i)) {
+            const size_t n = Utf8Length(text, i);
+            if (n == 2 && c == 0xC2 && static_cast<uint8_t>(text[i + 1]) < 0xA0) {
+                // U+0080 to U+009F: control codes too (U+009B starts a terminal command).
+                char code[8];
+                std::snprintf(code, sizeof code, "\\u%04X", static_cast<uint8_t>(text[i + 1]));
+                out += code;
+                ++i;
+                continue;
+            }
+            if (n) {
                 out.append(text.substr(i, n));
                 i += n - 1;
                 continue;
