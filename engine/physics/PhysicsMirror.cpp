@@ -192,6 +192,7 @@ Rigidbody* Physics::Impl::BodyOf(const Collider& c) const {
 Proxy& Physics::Impl::Add(std::unique_ptr<Proxy> p) {
     p->index = proxies.size();
     proxies.push_back(std::move(p));
+    shapesAdded = true;  // code may set its fields before the first query
     return *proxies.back();
 }
 
