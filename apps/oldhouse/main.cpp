@@ -187,6 +187,8 @@ int main(int argc, char** argv) {
     }
 
     if (o.control) o.headless = true;
+    if (!o.headless)
+        if (auto none = oldhouse::NoDisplayReason()) return Fail(*none);
     engine::Log::SetLevel(o.logLevel == "debug"     ? engine::LogLevel::Debug
                           : o.logLevel == "warning" ? engine::LogLevel::Warning
                           : o.logLevel == "error"   ? engine::LogLevel::Error
