@@ -2,7 +2,9 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all deps play test bench release debug asan lint clean
+PREFIX ?= /usr/local
+
+.PHONY: all deps play test bench release debug asan lint install clean
 
 all: release
 
@@ -36,6 +38,10 @@ bench: release
 
 lint: release
 	./build/release/tools/content_lint content
+
+# The game, its content, a desktop entry and an icon under PREFIX (make install PREFIX=~/.local).
+install: release
+	cmake --install build/release --prefix $(PREFIX)
 
 clean:
 	rm -rf build

@@ -1,5 +1,6 @@
 // The game executable: a window and the real loop, or, with --headless, the
 // world at fixed 1/60 s frames for scripted and scenario runs.
+#include "ContentFolder.h"
 #include "Control.h"
 #include "Desktop.h"
 #include "engine/app/Application.h"
@@ -155,7 +156,7 @@ int main(int argc, char** argv) {
     auto* control = app.add_flag("--control", o.control, "Headless, driven line by line from standard input (step, input, find, dump, quit; see apps/oldhouse/Control.h); a --script plays first");
     control->excludes("--frames");
     app.add_option("--record", o.record, "Write what the player does as an input script that replays this run (same seed and start)");
-    app.add_option("--content", o.content, "Content folder (default: the source tree's content/)");
+    app.add_option("--content", o.content, "Content folder (default: the one beside the executable, or the install's share/oldhouse/content)");
     app.add_flag("--fullscreen", o.desktop.fullscreen, "Start fullscreen (F11 toggles)");
     app.add_option("--vsync", o.vsync, "Vertical sync: on or off (default: the saved setting, on)")->check(CLI::IsMember({"on", "off"}));
     auto* shot = app.add_option("--screenshot", o.desktop.screenshot, "Run windowed at fixed 1/60 s frames, save the picture as PNG and exit");
@@ -218,10 +219,13 @@ int main(int argc, char** argv) {
     if (!o.script.empty())
         if (auto loaded = script.LoadScript(o.script); !loaded) return Fail(loaded.error());
 
+    std::string looked;
+    const auto content = oldhouse::FindContent(o.content, looked);
+    if (!content) return Fail("no content folder found (looked in " + looked + "); name one with --content DIR");
     engine::HarnessOptions ho;
     ho.seed = seed ? *seed : engine::Random::ClockSeed();
-    if (!o.content.empty()) ho.contentRoot = o.content;
-    if (!o.content.empty()) game::LangFiles::SetContentRoot(o.content);
+    ho.contentRoot = *content;
+    game::LangFiles::SetContentRoot(*content);
     game::GameConfig::Load(ho.contentRoot);  // each problem is one line; the game goes on without that feature
     engine::Harness run(ho);
     game::Install(run.world());
