@@ -4,7 +4,7 @@ ARGS ?=
 
 PREFIX ?= /usr/local
 
-.PHONY: all deps play test bench release debug asan lint install clean
+.PHONY: all deps play test bench release debug asan lint fuzz install clean
 
 all: release
 
@@ -38,6 +38,13 @@ bench: release
 
 lint: release
 	./build/release/tools/content_lint content
+
+# Seeded mutants of real files into every reader of outside data (scenes, templates,
+# input scripts, preferences, text tables, sounds): RUNS inputs per reader.
+RUNS ?= 100000
+SEED ?= 1
+fuzz: release
+	./build/release/tools/oldhouse_fuzz --content content --scripts tests/cli --work build/fuzz --runs $(RUNS) --seed $(SEED)
 
 # The game, its content, a desktop entry and an icon under PREFIX (make install PREFIX=~/.local).
 install: release
