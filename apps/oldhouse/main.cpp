@@ -55,6 +55,7 @@ struct Options {
     std::string network;  // empty: probe when playing, "online" for headless and screenshot runs
     std::string profile;  // empty: "saved" when playing, "none" for headless and screenshot runs
     std::string escape;   // empty: as a fresh start has it (the car, the boat)
+    int lives = 0;        // 0: as a fresh start has them
 };
 
 // The player's own files in the preferences directory: the desktop settings and
@@ -113,6 +114,7 @@ std::string ReplayCommand(const Options& o, uint64_t seed, const std::string& ne
                     " --ads " + o.ads + " --network " + network;
     if (!o.scene.empty()) c += " --scene " + o.scene;
     if (!o.mode.empty()) c += " --mode " + o.mode;
+    if (o.lives > 0) c += " --lives " + std::to_string(o.lives);
     if (!o.lang.empty()) c += " --lang " + o.lang;
     if (!o.content.empty()) c += " --content " + o.content;
     return c;
@@ -152,6 +154,8 @@ int main(int argc, char** argv) {
     app.add_option("--escape", o.escape, "How the chapter was left, as its escape routes record it, for a start straight into its finale: "
                                          "car or door (chapter 1, \"final\"), boat or bridge (chapter 2, \"final2\")")
         ->check(CLI::IsMember({"car", "door", "boat", "bridge"}));
+    app.add_option("--lives", o.lives, "Lives of the bot chapters, for a start straight into one (default: as a fresh start has them)")
+        ->check(CLI::Range(1, 99999));
     app.add_option("--network", o.network, "Whether the device is online: probe (ask the network), online or offline "
                                            "(default: probe when playing, online for headless and screenshot runs)")
         ->check(CLI::IsMember({"probe", "online", "offline"}));
@@ -181,6 +185,7 @@ int main(int argc, char** argv) {
         game::VariblesGlobal::GameMode = o.mode == "ghost" ? 0 : o.mode == "classic" ? 1 : o.mode == "hard" ? 2 : 3;
     if (o.escape == "car" || o.escape == "door") game::VariblesGlobal::game1_Final = o.escape == "door" ? 1 : 0;
     if (o.escape == "boat" || o.escape == "bridge") game::VariblesGlobal::game2_Final = o.escape == "bridge" ? 1 : 0;
+    if (o.lives > 0) game::VariblesGlobal::_Lifes = o.lives;
     // Runs that must repeat (headless, screenshots, recordings) never ask the real network, and
     // play with the default settings rather than this player's, so they repeat anywhere.
     const bool repeatable = o.headless || !o.desktop.screenshot.empty() || !o.record.empty();
