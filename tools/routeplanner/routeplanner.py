@@ -235,6 +235,15 @@ class Planner:
         if o is not None and o["active"]:
             raise LegError(f"expected \"{name}\" gone, it is still at {o['position']}")
 
+    def wait_for(self, name, seconds):
+        """Stands still until the object is shown (a panel coming up); fails after that long."""
+        for _ in range(max(1, round(seconds * 2))):
+            o = self.game.find(name).get(name)
+            if o is not None and o["active"]:
+                return
+            self.game.step(FPS // 2)
+        raise LegError(f"\"{name}\" was not shown within {seconds} s")
+
     def expect_scene(self, name):
         got = self.game.find()["scene"]
         if got != name:
@@ -291,12 +300,15 @@ def perform(planner, verb, rest):
         planner.expect_gone(rest)
     elif verb == "expect-scene":
         planner.expect_scene(rest)
+    elif verb == "wait-for":
+        target, _, seconds = rest.partition(" within ")
+        planner.wait_for(target.strip(), float(seconds) if seconds else 60.0)
     elif verb == "raw":
         planner.game.input(rest)
         planner.game.step(1)
     else:
         raise LegError(f"unknown leg \"{verb}\" (face, look, walk, walk-unseen, turn, click, key, wait, be-caught, expect, "
-                       f"expect-gone, expect-scene, raw)")
+                       f"expect-gone, expect-scene, wait-for, raw)")
 
 
 def recorded_events(path):
