@@ -8,8 +8,8 @@
 #include "game/chapters/zombies/ZombieExit.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/player/FPSController.h"
-#include "tests/game/GameHarness.h"
-#include "tests/support/Loaded.h"
+#include "game/items/backpack/BackpackManager.h"
+#include "tests/game/player/hud/BotKitScene.h"
 
 #include <gtest/gtest.h>
 
@@ -23,55 +23,54 @@ using VG = VariblesGlobal;
 constexpr const char* kWinWindow = "E/UI/CanvasWinWindows";
 constexpr const char* kPromo = "Promo/Scenes/Game/PromoWin0";
 
-// A bot-chapter player with an empty hand anchor, the HUD, the box with its
-// three lamps and the two gate states, and the street behind the gate.
-std::string Fixture(float playerZ) {
-    return R"({"objects":[
-      {"name":"Registry","components":[{"type":"LoadGame0"}]},
-      {"template":"UI/HUD"},
-      {"name":"FPSController","tag":"Player","position":[0,0.9,)" + std::to_string(playerZ) + R"(],
-       "components":[{"type":"CharacterController","height":1.8,"radius":0.35},{"type":"FPSController"}],
-       "children":[{"name":"Camera","position":[0,0.7,0],"components":[{"type":"AudioListener"},{"type":"FirstPersonCharacterCamera"}],
-                    "children":[{"name":"Hand","components":[{"type":"FPSHand"}]}]}]},
+// The bot kit (player, HUD, backpack switched on) at the origin, the box 2 m
+// ahead with its three lamps and the two gate states, the street far behind.
+std::string Level(float boxZ) {
+    return R"(,
+      {"name":"Backpack","components":[{"type":"ZombieBackpackAtStart"}]},
       {"name":"GateShut"},{"name":"GateOpen","active":false},
-      {"name":"FuseBox","position":[0,1.3,2],"colliders":[{"shape":"box","size":[0.6,0.8,0.3]}],
+      {"name":"FuseBox","position":[0,1.3,)" + std::to_string(boxZ) + R"(],"colliders":[{"shape":"box","size":[0.6,0.8,0.3]}],
        "components":[{"type":"ZombieFuseBox","_Needed":3,"_Lamps":["FuseBox/Lamp1","FuseBox/Lamp2","FuseBox/Lamp3"],
                       "_GateShut":"GateShut","_GateOpen":"GateOpen"}],
        "children":[{"name":"Lamp1"},{"name":"Lamp2"},{"name":"Lamp3"}]},
       {"name":"ExitStreet","position":[0,1,-30],"components":[{"type":"ZombieExit","_FuseBox":"FuseBox","_WindowAfter":6}],
-       "colliders":[{"shape":"box","size":[4,2,2],"trigger":true}]}
-    ]})";
+       "colliders":[{"shape":"box","size":[4,2,2],"trigger":true}]})";
 }
 
-class ZombieChapter : public ::testing::Test {
+class ZombieChapter : public gametest::BotKitScene {
 protected:
-    void Load(float playerZ = 0.f) {
-        ASSERT_TRUE(Loaded(h.LoadSceneJson(Fixture(playerZ))));
-        VG::_Canvas = h.Find("Canvas");
-        h.Step();
+    void Load(float boxZ = 2.f) {
+        ASSERT_NO_FATAL_FAILURE(BotKitScene::Load("desktop", Level(boxZ)));
+        h_->Step();
     }
-    ZombieFuseBox& Box() { return *h.Find("FuseBox")->GetComponent<ZombieFuseBox>(); }
-    ZombieExit& Exit() { return *h.Find("ExitStreet")->GetComponent<ZombieExit>(); }
-    FPSController& Player() { return *FPSController::instance.Get(); }
-    engine::GameObject& Hand() { return *h.Find("FPSController/Camera/Hand"); }
+    gametest::GameHarness& h() { return *h_; }
+    ZombieFuseBox& Box() { return *h().Find("FuseBox")->GetComponent<ZombieFuseBox>(); }
+    ZombieExit& Exit() { return *h().Find("ExitStreet")->GetComponent<ZombieExit>(); }
+    BackpackManager& Backpack() { return *BackpackManager::instance.Get(); }
+    engine::GameObject& Hand() { return Player().FPSHand->gameObject(); }
     // A fuse in the hand as taking one puts it there: the name and a model under the anchor.
     void HoldFuse() {
         VG::_ItemInHand = "Fuse";
-        h.world().CreateObject("FuseModel", &Hand());
+        h().world().CreateObject("FuseModel", &Hand());
     }
     int LitLamps() {
         int lit = 0;
-        for (const char* lamp : {"Lamp1", "Lamp2", "Lamp3"}) lit += h.FindAny(lamp)->activeSelf() ? 1 : 0;
+        for (const char* lamp : {"Lamp1", "Lamp2", "Lamp3"}) lit += h().FindAny(lamp)->activeSelf() ? 1 : 0;
         return lit;
     }
-    bool GateOpen() { return h.FindAny("GateOpen")->activeSelf() && !h.FindAny("GateShut")->activeSelf(); }
+    bool GateOpen() { return h().FindAny("GateOpen")->activeSelf() && !h().FindAny("GateShut")->activeSelf(); }
     void Tap() {
         Box().OnPointerDown();
         Box().OnPointerUp();
-        h.Step();
+        h().Step();
     }
-    gametest::GameHarness h;
 };
+
+TEST_F(ZombieChapter, ThePlayerStartsWithTheBackpack) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    EXPECT_NE(BackpackManager::instance.Get(), nullptr);
+    EXPECT_TRUE(Shown("IcoBackPack"));
+}
 
 TEST_F(ZombieChapter, TheBoxStartsDarkAndATapWithNothingCarriedFitsNothing) {
     ASSERT_NO_FATAL_FAILURE(Load());
@@ -79,7 +78,7 @@ TEST_F(ZombieChapter, TheBoxStartsDarkAndATapWithNothingCarriedFitsNothing) {
     Tap();
     EXPECT_EQ(Box()._Fitted, 0);
     EXPECT_FALSE(GateOpen());
-    EXPECT_NE(h.FindAny("infobox"), nullptr) << "an empty-handed tap says the items must be carried";
+    EXPECT_NE(h().FindAny("infobox"), nullptr) << "an empty-handed tap says the items must be carried";
 }
 
 TEST_F(ZombieChapter, TheFuseInTheHandIsFittedAndTheHandEmptied) {
@@ -89,6 +88,7 @@ TEST_F(ZombieChapter, TheFuseInTheHandIsFittedAndTheHandEmptied) {
     EXPECT_EQ(Box()._Fitted, 1);
     EXPECT_EQ(LitLamps(), 1);
     EXPECT_EQ(VG::_ItemInHand, "");
+    h().Step();  // the model goes at the end of the frame
     EXPECT_EQ(Hand().transform().childCount(), 0u);
     EXPECT_FALSE(GateOpen());
 }
@@ -102,11 +102,40 @@ TEST_F(ZombieChapter, AnotherItemInTheHandIsNoFuse) {
 }
 
 TEST_F(ZombieChapter, ATapFromOutOfReachDoesNothing) {
-    ASSERT_NO_FATAL_FAILURE(Load(-3.f));  // 5 m from the box
+    ASSERT_NO_FATAL_FAILURE(Load(5.f));
     HoldFuse();
     Tap();
     EXPECT_EQ(Box()._Fitted, 0);
     EXPECT_EQ(VG::_ItemInHand, "Fuse");
+}
+
+TEST_F(ZombieChapter, TheHandsFuseAndTheBackpacksGoInAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    HoldFuse();
+    ASSERT_TRUE(Backpack().AddItem("Fuse", 2));
+    ASSERT_TRUE(Backpack().AddItem("Wrench", 1));
+    Tap();
+    EXPECT_TRUE(Box().Complete());
+    EXPECT_TRUE(GateOpen());
+    EXPECT_EQ(VG::_ItemInHand, "");
+    EXPECT_EQ(Backpack().GetItemCount("Fuse"), 0);
+    EXPECT_EQ(Backpack().GetItemCount("Wrench"), 1) << "what is no fuse stays in the backpack";
+}
+
+TEST_F(ZombieChapter, TheBoxTakesOnlyWhatItStillLacks) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_TRUE(Backpack().AddItem("Fuse", 1));
+    Tap();
+    EXPECT_EQ(Box()._Fitted, 1);
+    EXPECT_EQ(LitLamps(), 1);
+    EXPECT_FALSE(GateOpen());
+    // Two missing, three carried: the hand's goes first, one stays in the backpack.
+    HoldFuse();
+    ASSERT_TRUE(Backpack().AddItem("Fuse", 2));
+    Tap();
+    EXPECT_TRUE(Box().Complete());
+    EXPECT_EQ(VG::_ItemInHand, "");
+    EXPECT_EQ(Backpack().GetItemCount("Fuse"), 1);
 }
 
 TEST_F(ZombieChapter, TheLastFuseOpensTheGate) {
@@ -130,7 +159,7 @@ TEST_F(ZombieChapter, TheStreetRefusesWhileTheBoxLacksFuses) {
     ASSERT_NO_FATAL_FAILURE(Load());
     EXPECT_FALSE(Exit()._Win());
     EXPECT_EQ(Player().PlayerState, "norm");
-    EXPECT_EQ(h.CreatedCount(kPromo), 0u);
+    EXPECT_EQ(h().CreatedCount(kPromo), 0u);
 }
 
 TEST_F(ZombieChapter, TheStreetRefusesADeadPlayer) {
@@ -146,16 +175,16 @@ TEST_F(ZombieChapter, TheStreetWinsOnceAndTheWindowFollowsTheCutScene) {
     Box()._Fitted = 3;
     ASSERT_TRUE(Exit()._Win());
     EXPECT_EQ(Player().PlayerState, "win");
-    EXPECT_FALSE(h.FindAny("Canvas")->activeSelf()) << "the HUD goes for the cut-scene";
+    EXPECT_FALSE(h().FindAny("Canvas")->activeSelf()) << "the HUD goes for the cut-scene";
     EXPECT_FALSE(Player()._AudioListener->enabled()) << "the cut-scene listens with its own camera";
-    EXPECT_EQ(h.CreatedCount(kPromo), 1u);
-    EXPECT_EQ(h.CreatedCount("E/UI/CanvasBlackWhite"), 1u);
-    h.StepSeconds(5.5);
-    EXPECT_EQ(h.CreatedCount(kWinWindow), 0u);
+    EXPECT_EQ(h().CreatedCount(kPromo), 1u);
+    EXPECT_EQ(h().CreatedCount("E/UI/CanvasBlackWhite"), 1u);
+    h().StepSeconds(5.5);
+    EXPECT_EQ(h().CreatedCount(kWinWindow), 0u);
     EXPECT_FALSE(Exit()._Win()) << "a second entry plays nothing again";
-    h.StepSeconds(1.0);
-    EXPECT_EQ(h.CreatedCount(kWinWindow), 1u);
-    EXPECT_EQ(h.CreatedCount(kPromo), 1u);
+    h().StepSeconds(1.0);
+    EXPECT_EQ(h().CreatedCount(kWinWindow), 1u);
+    EXPECT_EQ(h().CreatedCount(kPromo), 1u);
 }
 
 }  // namespace
