@@ -1,45 +1,41 @@
-// The real "Game": it loads, and every zombie waypoint can be walked to from
-// both zombies' spawn markers, so neither is ever left with a corner of the
-// level it cannot patrol.
+// The real "Game": it loads with both zombies, each has every waypoint of the
+// level on its list and can walk to every one of them, and a few seconds in
+// (ghost mode) both are out on their rounds, away from where they rose.
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/nav/Navigation.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/enemies/bots/BotController.h"
+#include "game/enemies/bots/BotParts.h"
 #include "tests/game/GameHarness.h"
 #include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include <glm/geometric.hpp>
 
 namespace game {
 namespace {
 
-std::vector<engine::GameObject*> Waypoints(const gametest::GameHarness& h) {
-    std::vector<engine::GameObject*> out;
-    for (engine::Transform* point : h.Find("Waypoints")->transform().children()) out.push_back(&point->gameObject());
-    return out;
-}
-
-TEST(ZombieScene, EveryWaypointCanBeWalkedToFromBothSpawns) {
+TEST(ZombieScene, BothZombiesPatrolWaypointsTheyCanReach) {
     gametest::GameHarness h;
     VariblesGlobal::_Device = "desktop";
+    VariblesGlobal::GameMode = 0;
     ASSERT_TRUE(Loaded(h.LoadScene("Game")));
-    h.Step();
-    const auto* nav = h.world().system<engine::Navigation>();
-    ASSERT_NE(nav, nullptr);
-    const auto points = Waypoints(h);
-    ASSERT_GE(points.size(), 2u);
-    for (const char* spawn : {"SpawnGrandpaZombie", "SpawnGrannyZombie"}) {
-        const engine::Vec3 from = h.Find(spawn)->transform().position();
-        for (const engine::GameObject* point : points) {
-            engine::NavMeshPath path;
-            EXPECT_TRUE(nav->CalculatePath(from, point->transform().position(), path) &&
-                        path.status == engine::NavMeshPathStatus::PathComplete)
-                << point->name() << " from " << spawn;
-        }
+    h.Step(2);
+    const size_t waypoints = h.world().FindObjectsOfType<PointBot>().size();
+    ASSERT_GE(waypoints, 2u);
+    for (const char* name : {"GrandpaZombie", "GrannyZombie"}) {
+        BotController* bot = h.Find(name) ? h.Find(name)->GetComponent<BotController>() : nullptr;
+        ASSERT_NE(bot, nullptr) << name;
+        ASSERT_EQ(bot->_Waypoints.size(), waypoints) << name;
+        for (const engine::ObjectRef& point : bot->_Waypoints)
+            EXPECT_TRUE(bot->CanReachPoint(point.Get()->transform().position())) << name << " to " << point.Get()->name();
     }
+    const engine::Vec3 grandpaRose = h.Find("GrandpaZombie")->transform().position();
+    const engine::Vec3 grannyRose = h.Find("GrannyZombie")->transform().position();
+    h.StepSeconds(8.0);
+    EXPECT_GT(glm::distance(h.Find("GrandpaZombie")->transform().position(), grandpaRose), 2.f);
+    EXPECT_GT(glm::distance(h.Find("GrannyZombie")->transform().position(), grannyRose), 2.f);
 }
 
 }  // namespace
