@@ -60,6 +60,7 @@ struct Options {
     std::string profile;  // empty: "saved" when playing, "none" for headless and screenshot runs
     std::string escape;   // empty: as a fresh start has it (the car, the boat)
     std::string nightmare;  // empty: ordinary play; else the chapter the Nightmare picker stored
+    int lives = 0;        // 0: as a fresh start has them
 };
 
 // The player's own files in the preferences directory: the desktop settings and
@@ -136,6 +137,7 @@ std::string ReplayCommand(const Options& o, uint64_t seed, const std::string& ne
     if (!o.scene.empty()) c += " --scene " + o.scene;
     if (!o.mode.empty()) c += " --mode " + o.mode;
     if (!o.nightmare.empty()) c += " --nightmare " + o.nightmare;
+    if (o.lives > 0) c += " --lives " + std::to_string(o.lives);
     if (!o.lang.empty()) c += " --lang " + o.lang;
     if (!o.content.empty()) c += " --content " + o.content;
     return c;
@@ -178,6 +180,8 @@ int main(int argc, char** argv) {
     app.add_option("--nightmare", o.nightmare, "Nightmare play of this chapter (game, game2 or game3), as the Nightmare picker sets it: "
                                                "for a start straight into \"NightmareStart\" or the chapter")
         ->check(CLI::IsMember({"game", "game2", "game3"}));
+    app.add_option("--lives", o.lives, "Lives of the bot chapters, for a start straight into one (default: as a fresh start has them)")
+        ->check(CLI::Range(1, 99999));
     app.add_option("--network", o.network, "Whether the device is online: probe (ask the network), online or offline "
                                            "(default: probe when playing, online for headless and screenshot runs)")
         ->check(CLI::IsMember({"probe", "online", "offline"}));
@@ -213,6 +217,7 @@ int main(int argc, char** argv) {
         game::VariblesGlobal::GameModeNightmare = 1;
         game::VariblesGlobal::LoadScene = o.nightmare;
     }
+    if (o.lives > 0) game::VariblesGlobal::_Lifes = o.lives;
     // Runs that must repeat (headless, screenshots, recordings) never ask the real network, and
     // play with the default settings rather than this player's, so they repeat anywhere.
     const bool repeatable = o.headless || !o.desktop.screenshot.empty() || !o.record.empty();

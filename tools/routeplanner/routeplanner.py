@@ -25,6 +25,7 @@ FPS = 60
 DEG_PER_PIXEL = 0.1 * 0.7 * 4
 PLAYER = "FPSController"
 CAMERA = "FPSController/FirstPersonCharacter"
+CAMERA_BY_NAME = "FirstPersonCharacter"  # the bot kit's player sits under the kit's root
 CLICK_FRAMES = 3          # between mouse down and up (the release window is 0.3 s)
 DODGE_STEP = 2            # s added to a wait each time an adult still catches the player
 STEER_EVERY = 6           # frames between course corrections while walking
@@ -119,11 +120,12 @@ class Planner:
         return tuple(o["position"])
 
     def pose(self):
-        f = self.game.find(PLAYER, CAMERA)
+        f = self.game.find(PLAYER, CAMERA, CAMERA_BY_NAME)
         if f.get(PLAYER) is None:
             raise LegError(f"no \"{PLAYER}\" in the scene \"{f['scene']}\"")
-        return (tuple(f[PLAYER]["position"]), f[PLAYER]["rotation"][1], tuple(f[CAMERA]["position"]),
-                wrap180(f[CAMERA]["rotation"][0]))
+        camera = f.get(CAMERA) or f.get(CAMERA_BY_NAME)
+        return (tuple(f[PLAYER]["position"]), f[PLAYER]["rotation"][1], tuple(camera["position"]),
+                wrap180(camera["rotation"][0]))
 
     # --- the legs ---------------------------------------------------------
     def turn(self, yaw_to=None, pitch_to=0.0, settle=2):
@@ -235,6 +237,15 @@ class Planner:
         if o is not None and o["active"]:
             raise LegError(f"expected \"{name}\" gone, it is still at {o['position']}")
 
+    def wait_for(self, name, seconds):
+        """Stands still until the object is shown (a panel coming up); fails after that long."""
+        for _ in range(max(1, round(seconds * 2))):
+            o = self.game.find(name).get(name)
+            if o is not None and o["active"]:
+                return
+            self.game.step(FPS // 2)
+        raise LegError(f"\"{name}\" was not shown within {seconds} s")
+
     def expect_scene(self, name):
         got = self.game.find()["scene"]
         if got != name:
@@ -291,12 +302,15 @@ def perform(planner, verb, rest):
         planner.expect_gone(rest)
     elif verb == "expect-scene":
         planner.expect_scene(rest)
+    elif verb == "wait-for":
+        target, _, seconds = rest.partition(" within ")
+        planner.wait_for(target.strip(), float(seconds) if seconds else 60.0)
     elif verb == "raw":
         planner.game.input(rest)
         planner.game.step(1)
     else:
         raise LegError(f"unknown leg \"{verb}\" (face, look, walk, walk-unseen, turn, click, key, wait, be-caught, expect, "
-                       f"expect-gone, expect-scene, raw)")
+                       f"expect-gone, expect-scene, wait-for, raw)")
 
 
 def recorded_events(path):
