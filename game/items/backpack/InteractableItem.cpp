@@ -156,11 +156,11 @@ bool InteractableItem::_TakeInBackPack(const std::string& _name) {
     return accepted;
 }
 
-void InteractableItem::_DestroyObjectFromHand() {
+void InteractableItem::EmptyHand(const engine::Behaviour& by) {
     FPSController* player = FPSController::instance.Get();
     if (game::FPSHand* hand = player ? player->FPSHand.Get() : nullptr)
         for (engine::Transform* child : std::vector(hand->transform().children()))
-            DeactivateAndDestroy(&child->gameObject());
+            by.DeactivateAndDestroy(&child->gameObject());
     VariblesGlobal::_ItemInHand.clear();
     if (CanvasFPSController* hud = CanvasFPSController::instance.Get()) hud->_HideDrop();
 }

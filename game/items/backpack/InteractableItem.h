@@ -61,7 +61,11 @@ public:
     void _Take(const std::string& _name);
     void _TakeInHand(const std::string& _name);
     bool _TakeInBackPack(const std::string& _name);
-    void _DestroyObjectFromHand();
+    void _DestroyObjectFromHand() { EmptyHand(*this); }
+    // What emptying the hand does, for any behaviour that uses up the held item
+    // (a fuse fitted into its box): the models under the anchor go, the name is
+    // cleared, the drop button hidden.
+    static void EmptyHand(const engine::Behaviour& by);
     static void _ChangeLayerRecursively(engine::Transform& transform, int layer);
 
     // The name _Take uses: ItemName, or the object's name.
