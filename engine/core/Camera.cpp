@@ -1,9 +1,12 @@
 #include "engine/core/Camera.h"
 
+#include "engine/core/Layers.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/core/World.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
 
 namespace engine {
 
@@ -14,7 +17,28 @@ std::optional<std::string> Camera::Validate() const {
     if (!(fieldOfView > 0.f && fieldOfView < 180.f)) return "field \"fieldOfView\": expected degrees between 0 and 180";
     if (!(nearClipPlane > 0.f && farClipPlane > nearClipPlane))
         return "fields \"near\" and \"far\": expected 0 < near < far";
+    for (const std::string& name : hiddenLayers)
+        if (Layers::NameToLayer(name) < 0)
+            return "field \"hiddenLayers\": no layer \"" + name + "\" (declare it in layers.json)";
     return std::nullopt;
+}
+
+bool Camera::HideLayer(std::string_view layerName) {
+    if (Layers::NameToLayer(layerName) < 0) return false;
+    if (std::find(hiddenLayers.begin(), hiddenLayers.end(), layerName) == hiddenLayers.end())
+        hiddenLayers.emplace_back(layerName);
+    return true;
+}
+
+uint32_t Camera::HiddenLayerMask() const {
+    uint32_t mask = 0;
+    for (const std::string& name : hiddenLayers)
+        if (int layer = Layers::NameToLayer(name); layer >= 0) mask |= 1u << layer;
+    return mask;
+}
+
+bool Camera::DrawsLayer(int layer) const {
+    return layer < 0 || layer >= Layers::kCount || !(HiddenLayerMask() & (1u << layer));
 }
 
 Mat4 Camera::ViewMatrix() const {

@@ -7,7 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -25,11 +28,20 @@ public:
     float farClipPlane = 1000.f;
     float depth = 0.f;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.f};
+    // Layers this camera leaves out (a cut-scene camera that must not show the
+    // player's own body or the enemies); every layer is drawn by default.
+    std::vector<std::string> hiddenLayers;
     void Fields(FieldBinder& f) override {
         f("fieldOfView", fieldOfView)("near", nearClipPlane)("far", farClipPlane)("depth", depth)(
-            "background", backgroundColor);
+            "background", backgroundColor)("hiddenLayers", hiddenLayers);
     }
     std::optional<std::string> Validate() const override;
+
+    // Leaves a declared layer out from now on; false for a name nobody declared.
+    bool HideLayer(std::string_view layerName);
+    // One bit per hidden layer (bit n: layer n).
+    uint32_t HiddenLayerMask() const;
+    bool DrawsLayer(int layer) const;
 
     // World to view space (looking down -Z, as GL expects).
     Mat4 ViewMatrix() const;

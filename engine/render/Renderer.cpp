@@ -37,6 +37,7 @@ struct Drawable {
     float radius;
     int shape;
     bool fps;                        // on the "FPS" layer: drawn over the world
+    int layer;
     const std::string* view;         // the render target it shows, if any
 };
 
@@ -76,7 +77,7 @@ struct Renderer::State {
 
     void Gather(const World& world);
     gl::LightSet LightsFor(const Vec3& eye);
-    void DrawView(const gl::PassView& view, Layer layer, const std::string* target);
+    void DrawView(const gl::PassView& view, Layer layer, uint32_t hiddenLayers, const std::string* target);
     void DrawCamera(const World& world, const Camera& camera, Vec2 size, const std::string* target);
 };
 
@@ -100,7 +101,8 @@ void Renderer::State::Gather(const World& world) {
                 d.center = Vec3(model[3]);
                 const float scale = std::max({glm::length(m3[0]), glm::length(m3[1]), glm::length(m3[2])});
                 d.radius = kShapeRadius[d.shape] * scale;
-                d.fps = go->layer() == fpsLayer;
+                d.layer = go->layer();
+                d.fps = d.layer == fpsLayer;
                 const auto* view = go->GetComponent<RenderTargetView>();
                 d.view = view && view->enabled() ? &view->texture : nullptr;
                 drawables.push_back(d);
@@ -168,14 +170,17 @@ gl::PassView ViewOf(const World& world, const Camera& camera, float aspect) {
 
 }  // namespace
 
-void Renderer::State::DrawView(const gl::PassView& view, Layer layer, const std::string* target) {
+void Renderer::State::DrawView(const gl::PassView& view, Layer layer, uint32_t hiddenLayers,
+                               const std::string* target) {
     const Frustum frustum(view.viewProjection);
 
     for (auto& b : buckets) b.clear();
     textured.clear();
     visible.clear();
     for (const Drawable& d : drawables) {
-        if (d.fps != (layer == Layer::Fps) || !frustum.IntersectsSphere(d.center, d.radius)) continue;
+        if (d.fps != (layer == Layer::Fps) || (hiddenLayers >> d.layer & 1u) ||
+            !frustum.IntersectsSphere(d.center, d.radius))
+            continue;
         // Nearest first: under software GL most of the frame is shading pixels, and
         // the depth test then throws hidden ones away before they are shaded. By the
         // centre, so that big floors and walls, behind most things, come late.
@@ -227,12 +232,13 @@ void Renderer::State::DrawCamera(const World& world, const Camera& camera, Vec2 
     glClearColor(bg.r, bg.g, bg.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const gl::PassView view = ViewOf(world, camera, size.x / std::max(size.y, 1.f));
-    DrawView(view, Layer::World, target);
+    const uint32_t hidden = camera.HiddenLayerMask();
+    DrawView(view, Layer::World, hidden, target);
     text.Draw(view, bitmaps);  // over the opaque world it stands in
     if (target) return;  // held items belong to the player's eye, not to monitors
     // Held items are drawn over everything so they never sink into a wall.
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawView(view, Layer::Fps, nullptr);
+    DrawView(view, Layer::Fps, hidden, nullptr);
 }
 
 // ---------------------------------------------------------------- the system

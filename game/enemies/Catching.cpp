@@ -24,6 +24,8 @@ using VG = VariblesGlobal;
 
 constexpr Vec3 kUp{0.f, 1.f, 0.f};
 
+}  // namespace
+
 // Sight lines pass through trigger zones, the catcher's own bullet volume
 // among them: those all live on "Ignore Raycast".
 uint32_t SightMask() {
@@ -37,8 +39,6 @@ float AngleDegrees(const Vec3& a, const Vec3& b) {
     const float c = glm::clamp(glm::dot(a, b) / (la * lb), -1.f, 1.f);
     return glm::degrees(std::acos(c));
 }
-
-}  // namespace
 
 namespace {
 

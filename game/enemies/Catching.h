@@ -6,6 +6,7 @@
 // keeps its own states and timings around these steps.
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace engine {
@@ -27,6 +28,11 @@ struct Sight {
     bool ignoresPlayerDeath = false;  // sees on while a capture runs
     bool seesInEveryMode = false;     // armed guards see in ghost mode too
 };
+
+// Every layer but "Ignore Raycast", where trigger zones live: what sight rays meet.
+uint32_t SightMask();
+// Degrees from 0 to 180 between two directions; 0 when either has no length.
+float AngleDegrees(const engine::Vec3& a, const engine::Vec3& b);
 
 // The player as the eye ray finds them: how far from the catcher's feet, how
 // many degrees off its facing, and where they stand.

@@ -28,16 +28,20 @@ OLDHOUSE_OPERATION(IcoBankaEnergy, StartEnergy)
 OLDHOUSE_OPERATION(IcoDown, HumanDown)
 OLDHOUSE_OPERATION(IcoDown, HumanUp)
 
-namespace {
-
 // The desktop stands in for a button with a key; on the phone only the button counts.
 // A stopped game (the settings, an ad over it) takes no hot keys: a key pressed
 // for the settings' key rows must not crouch or drop behind them.
+const engine::Input* HotKeys(const engine::Behaviour& button) {
+    if (VariblesGlobal::_Device == "mobile" || button.world().time().timeScale == 0.f) return nullptr;
+    return button.world().system<engine::Input>();
+}
+
 bool HotKeyDown(const engine::Behaviour& button, std::string_view action) {
-    if (VariblesGlobal::_Device == "mobile" || button.world().time().timeScale == 0.f) return false;
-    const auto* input = button.world().system<engine::Input>();
+    const engine::Input* input = HotKeys(button);
     return input && ActionKeyDown(*input, action);
 }
+
+namespace {
 
 void SetNumber(const engine::ObjectRef& object, int value) {
     if (engine::GameObject* go = object.Get())

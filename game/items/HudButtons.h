@@ -6,11 +6,20 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 
+#include <string_view>
+
 namespace engine {
+class Input;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
+
+// The desktop's input while hot keys count: null on the phone and while the
+// game stands still.
+const engine::Input* HotKeys(const engine::Behaviour& button);
+// A bound action's key went down this frame, under HotKeys' rule.
+bool HotKeyDown(const engine::Behaviour& button, std::string_view action);
 
 // Drop button (key G): the drop request of the hand protocol.
 class IcoDropDown : public engine::Behaviour {

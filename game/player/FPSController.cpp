@@ -8,6 +8,7 @@
 #include "engine/physics/CharacterController.h"
 #include "game/core/ChapterSettings.h"
 #include "game/core/Constants.h"
+#include "game/enemies/ModelsSounds.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ OLDHOUSE_OPERATION(FPSController, MovePlayerToSpawnPoint)
 
 void FPSController::Fields(engine::FieldBinder& f) {
     f("FPSHand", FPSHand)("MainCamera", MainCamera)("_AudioListener", _AudioListener)("PlayerState", PlayerState)(
-        "_EnemySeeYou", _EnemySeeYou);
+        "_EnemySeeYou", _EnemySeeYou)("_WhoKillMe", _WhoKillMe)("_ModelsSounds", _ModelsSounds);
 }
 
 // Published as soon as the body exists: a cabinet or a bot may ask for the

@@ -18,6 +18,8 @@ class AudioListener;
 
 namespace game {
 
+class ModelsSounds;
+
 // The scene's single respawn point.
 class SpawnPlayer : public engine::Behaviour {
     OLDHOUSE_TYPE(SpawnPlayer)
@@ -45,6 +47,8 @@ public:
     engine::Ref<engine::AudioListener> _AudioListener;
     std::string PlayerState = "norm";  // a PlayerStateConstants value
     bool _EnemySeeYou = false;         // set and cleared by the bots
+    std::string _WhoKillMe;            // the _Name of the bot that killed the player last
+    engine::Ref<ModelsSounds> _ModelsSounds;  // the player's own footstep source, if any
     void Fields(engine::FieldBinder& f) override;
     // Its parts and the spawn marker are found by type, never by name.
     void Lookups(engine::LookupBinder&) const override {}

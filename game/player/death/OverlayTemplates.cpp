@@ -14,6 +14,15 @@ engine::GameObject* CreateRegistered(const engine::Behaviour& caller, std::strin
     return caller.Instantiate(path, parent);
 }
 
+engine::GameObject* CreateRegisteredAt(const engine::Behaviour& caller, std::string_view path,
+                                       const engine::Vec3& position) {
+    if (PrefabManager* registry = PrefabManager::instance.Get()) {
+        const engine::Prefab* prefab = registry->GetPrefab(path);
+        return prefab ? caller.world().Instantiate(*prefab, position, engine::IdentityQuat()) : nullptr;
+    }
+    return caller.Instantiate(path, position, engine::IdentityQuat());
+}
+
 void PlaySound(const engine::Behaviour& caller, std::string_view path) {
     caller.Instantiate(path, caller.transform().position(), engine::IdentityQuat());
 }

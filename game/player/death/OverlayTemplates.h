@@ -13,6 +13,10 @@ namespace game {
 engine::GameObject* CreateRegistered(const engine::Behaviour& caller, std::string_view path,
                                      engine::GameObject* parent = nullptr);
 
+// The same, placed at a world position (a sound where something happened).
+engine::GameObject* CreateRegisteredAt(const engine::Behaviour& caller, std::string_view path,
+                                       const engine::Vec3& position);
+
 // A sound template played where the caller stands.
 void PlaySound(const engine::Behaviour& caller, std::string_view path);
 
