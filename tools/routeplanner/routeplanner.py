@@ -25,6 +25,8 @@ FPS = 60
 DEG_PER_PIXEL = 0.1 * 0.7 * 4
 PLAYER = "FPSController"
 CAMERA = "FPSController/FirstPersonCharacter"
+# Where the player comes inside a kit (the bot chapters'), the camera goes by its name.
+CAMERA_BY_NAME = "FirstPersonCharacter"
 CLICK_FRAMES = 3          # between mouse down and up (the release window is 0.3 s)
 DODGE_STEP = 2            # s added to a wait each time an adult still catches the player
 STEER_EVERY = 6           # frames between course corrections while walking
@@ -122,8 +124,11 @@ class Planner:
         f = self.game.find(PLAYER, CAMERA)
         if f.get(PLAYER) is None:
             raise LegError(f"no \"{PLAYER}\" in the scene \"{f['scene']}\"")
-        return (tuple(f[PLAYER]["position"]), f[PLAYER]["rotation"][1], tuple(f[CAMERA]["position"]),
-                wrap180(f[CAMERA]["rotation"][0]))
+        camera = f.get(CAMERA) or self.game.find(CAMERA_BY_NAME).get(CAMERA_BY_NAME)
+        if camera is None:
+            raise LegError(f"no \"{CAMERA}\" in the scene \"{f['scene']}\"")
+        return (tuple(f[PLAYER]["position"]), f[PLAYER]["rotation"][1], tuple(camera["position"]),
+                wrap180(camera["rotation"][0]))
 
     # --- the legs ---------------------------------------------------------
     def turn(self, yaw_to=None, pitch_to=0.0, settle=2):

@@ -1,12 +1,19 @@
 // The toilet chapter's own behaviours on small fixtures: the opening in slow
-// motion and its "continue" form, the valves and the rising river.
+// motion and its "continue" form, the valves and the rising river, the steam
+// and the way out.
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/audio/AudioListener.h"
 #include "game/chapters/Toilet/LoadGameToilet.h"
+#include "game/chapters/Toilet/SteamAndExit.h"
 #include "game/chapters/Toilet/Valves.h"
+#include "game/core/Constants.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/player/death/Blood.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/bots/BotStage.h"
 #include "tests/game/world/DoorScene.h"
 #include "tests/support/Loaded.h"
 #include "tests/support/LogCapture.h"
@@ -170,6 +177,83 @@ TEST_F(ToiletValvesTest, TwoValvesOfOneNameAreReported) {
     EXPECT_FALSE(Valve("ValveA")._CheckNameUniq());
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("\"ValveA\""), std::string::npos);
+}
+
+// ---------------------------------------------------------------- steam and the way out
+
+// The player's rig on a floor, a steam volume and the exit's volume ahead of it.
+class ToiletVolumesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::BotStageOptions o;
+        o.grandpa = false;
+        o.player = {0.f, 0.9f, -5.f};
+        o.extra = R"({"name": "Steam", "position": [0, 1, 5], "colliders": [{"shape": "box", "size": [3, 2.4, 3], "trigger": true}],
+                      "components": [{"type": "ToiletDeadZone"}]},
+                     {"name": "Exit", "position": [0, 1, 15], "colliders": [{"shape": "box", "size": [3, 2.4, 2], "trigger": true}],
+                      "components": [{"type": "ToiletTriggerWin"}]},)";
+        stage = std::make_unique<testing::BotStage>(o);
+        stage->Load();
+        hud = VG::_Canvas.Get();
+    }
+    void WalkInto(float z) {
+        stage->MovePlayer({0.f, 0.9f, z});
+        stage->h->Step(2);
+    }
+    std::string& State() { return stage->player().PlayerState; }
+    engine::Harness& h() { return *stage->h; }
+    std::unique_ptr<testing::BotStage> stage;
+    engine::GameObject* hud = nullptr;
+};
+
+TEST_F(ToiletVolumesTest, SteamKillsWithBloodTakesTheBodyHomeAndBringsTheLifeLostPanel) {
+    WalkInto(5.f);
+    EXPECT_EQ(State(), PlayerStateConstants::Dead);
+    EXPECT_EQ(stage->player()._WhoKillMe, ToiletDeadZone::kKiller);
+    EXPECT_FALSE(hud->activeSelf());
+    ASSERT_EQ(h().CreatedCount(ToiletDeadZone::kDeathCamera), 1u);
+    const KillsAddBlood* blood = h().world().FindObjectOfType<KillsAddBlood>();
+    ASSERT_NE(blood, nullptr);
+    EXPECT_EQ(blood->_Count, 25);
+    EXPECT_FLOAT_EQ(blood->_endTime, 10.f);
+    // Back at the spawn marker, 1 m above it.
+    EXPECT_NEAR(stage->body().transform().position().z, stage->options.spawnPlayer.z, 0.05f);
+
+    h().StepSeconds(1.8);
+    EXPECT_EQ(State(), PlayerStateConstants::Dead);
+    EXPECT_EQ(h().CreatedCount(ToiletDeadZone::kLifeLost), 0u);
+    h().StepSeconds(0.15);
+    EXPECT_EQ(State(), PlayerStateConstants::Norm);
+    EXPECT_EQ(h().CreatedCount(ToiletDeadZone::kLifeLost), 1u);
+    h().StepSeconds(0.15);
+    EXPECT_TRUE(hud->activeSelf());
+}
+
+TEST_F(ToiletVolumesTest, SteamLeavesADeadOrWinningPlayerAlone) {
+    for (const std::string& state : {PlayerStateConstants::Dead, PlayerStateConstants::Win}) {
+        WalkInto(-5.f);
+        State() = state;
+        WalkInto(5.f);
+        EXPECT_EQ(State(), state);
+        EXPECT_EQ(h().CreatedCount(ToiletDeadZone::kDeathCamera), 0u) << state;
+    }
+}
+
+TEST_F(ToiletVolumesTest, TheExitPlaysTheWinShotAndOpensTheWinWindowSeventeenSecondsLater) {
+    WalkInto(15.f);
+    EXPECT_EQ(State(), PlayerStateConstants::Win);
+    EXPECT_FALSE(hud->activeSelf());
+    if (const engine::AudioListener* ears = stage->player()._AudioListener.Get()) EXPECT_FALSE(ears->enabled());
+    EXPECT_EQ(h().CreatedCount(ToiletTriggerWin::kFade), 1u);
+    EXPECT_EQ(h().CreatedCount(ToiletTriggerWin::kCutScene), 1u);
+    // Once only: the exit does not start over.
+    WalkInto(-5.f);
+    WalkInto(15.f);
+    EXPECT_EQ(h().CreatedCount(ToiletTriggerWin::kCutScene), 1u);
+    h().StepSeconds(16.5);
+    EXPECT_EQ(h().CreatedCount(ToiletTriggerWin::kWinWindow), 0u);
+    h().StepSeconds(0.6);
+    EXPECT_EQ(h().CreatedCount(ToiletTriggerWin::kWinWindow), 1u);
 }
 
 }  // namespace
