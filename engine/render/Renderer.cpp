@@ -109,7 +109,7 @@ void Renderer::State::Gather(const World& world) {
             }
         }
         if (auto* sign = go->GetComponent<TextMesh>(); sign && sign->enabled() && !sign->text.empty())
-            text.Add(*sign, go->transform().localToWorld());
+            text.Add(*sign, go->transform().localToWorld(), go->layer());
         if (auto* light = go->GetComponent<Light>(); light && light->enabled()) {
             const Vec3 color = Vec3(light->color) * light->intensity;
             const Vec3 forward = go->transform().forward();
@@ -234,7 +234,7 @@ void Renderer::State::DrawCamera(const World& world, const Camera& camera, Vec2 
     const gl::PassView view = ViewOf(world, camera, size.x / std::max(size.y, 1.f));
     const uint32_t hidden = camera.HiddenLayerMask();
     DrawView(view, Layer::World, hidden, target);
-    text.Draw(view, bitmaps);  // over the opaque world it stands in
+    text.Draw(view, bitmaps, hidden);  // over the opaque world it stands in
     if (target) return;  // held items belong to the player's eye, not to monitors
     // Held items are drawn over everything so they never sink into a wall.
     glClear(GL_DEPTH_BUFFER_BIT);

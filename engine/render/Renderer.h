@@ -2,7 +2,8 @@
 // Draws a world into the window: every active MeshRenderer lit by the scene's
 // lights with ambient and fog from RenderSettings, every TextMesh as glyphs in
 // the world, monitor cameras into their textures, the "FPS" layer (held items)
-// over the world, and last the 2D layers.
+// over the world, and last the 2D layers. Each camera leaves out the layers it
+// hides (Camera::hiddenLayers), meshes and world text alike.
 //
 // Not a standard system: only a world with a window has one. The desktop loop
 // adds it with world.AddSystem and the world calls Draw in the draw phase.

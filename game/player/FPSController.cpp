@@ -35,6 +35,7 @@ void FPSController::Start() {
         if (auto* marker = gameObject().GetComponentInChildren<FirstPersonCharacterCamera>(true))
             MainCamera = &marker->gameObject();
     if (!_AudioListener) _AudioListener = gameObject().GetComponentInChildren<engine::AudioListener>(true);
+    if (!_ModelsSounds) _ModelsSounds = gameObject().GetComponentInChildren<ModelsSounds>(true);
     // Some chapters' trigger volumes (the toilet chapter's) look for the camera, not the body.
     if (ChapterSettings::Of(world()).cameraTaggedPlayer)
         if (engine::GameObject* camera = MainCamera.Get()) camera->SetTag("Player");

@@ -48,7 +48,7 @@ public:
     std::string PlayerState = "norm";  // a PlayerStateConstants value
     bool _EnemySeeYou = false;         // set and cleared by the bots
     std::string _WhoKillMe;            // the _Name of the bot that killed the player last
-    engine::Ref<ModelsSounds> _ModelsSounds;  // the player's own footstep source, if any
+    engine::Ref<ModelsSounds> _ModelsSounds;  // the body's own footstep source, if it carries one
     void Fields(engine::FieldBinder& f) override;
     // Its parts and the spawn marker are found by type, never by name.
     void Lookups(engine::LookupBinder&) const override {}

@@ -66,12 +66,12 @@ void TextPass::Clear() {
     uploaded_ = false;
 }
 
-void TextPass::Add(const TextMesh& mesh, const Mat4& model) {
+void TextPass::Add(const TextMesh& mesh, const Mat4& model, int layer) {
     TextMeshQuads(mesh, quads_);
     auto place = [&](float x, float y) { return Vec3(model * Vec4(x, y, 0.f, 1.f)); };
     for (const TextQuad3D& q : quads_) {
-        if (runs_.empty() || runs_.back().page != q.page)
-            runs_.push_back({q.page, static_cast<uint32_t>(vertexData_.size()), 0});
+        if (runs_.empty() || runs_.back().page != q.page || runs_.back().layer != layer)
+            runs_.push_back({q.page, static_cast<uint32_t>(vertexData_.size()), 0, layer});
         // uvMin belongs at the top-left corner: local +Y is up.
         const Vertex bottomLeft{place(q.min.x, q.min.y), {q.uvMin.x, q.uvMax.y}, q.color};
         const Vertex bottomRight{place(q.max.x, q.min.y), {q.uvMax.x, q.uvMax.y}, q.color};
@@ -82,7 +82,7 @@ void TextPass::Add(const TextMesh& mesh, const Mat4& model) {
     }
 }
 
-void TextPass::Draw(const PassView& view, BitmapTextures& textures) {
+void TextPass::Draw(const PassView& view, BitmapTextures& textures, uint32_t hiddenLayers) {
     if (vertexData_.empty()) return;
     glBindVertexArray(vao_.id);
     if (!uploaded_) {  // every camera of the frame draws the same vertices
@@ -103,6 +103,7 @@ void TextPass::Draw(const PassView& view, BitmapTextures& textures) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Run& run : runs_) {
+        if (hiddenLayers >> run.layer & 1u) continue;
         glBindTexture(GL_TEXTURE_2D, textures.TextureFor(run.page));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
     }

@@ -21,9 +21,10 @@ public:
     // Once a frame, before any view draws: forget the last frame's text, then add
     // every mesh that shows this frame.
     void Clear();
-    void Add(const TextMesh& mesh, const Mat4& model);
-    // Draws everything added, into the bound target; called once per camera.
-    void Draw(const PassView& view, BitmapTextures& textures);
+    void Add(const TextMesh& mesh, const Mat4& model, int layer);
+    // Draws everything added but the hidden layers' (bit n: layer n), into the
+    // bound target; called once per camera.
+    void Draw(const PassView& view, BitmapTextures& textures, uint32_t hiddenLayers);
 
     size_t glyphCount() const { return vertexData_.size() / 6; }
 
@@ -36,6 +37,7 @@ private:
     struct Run {
         const Bitmap* page = nullptr;
         uint32_t first = 0, count = 0;  // vertices
+        int layer = 0;
     };
 
     Program program_;

@@ -63,9 +63,7 @@ void BotController::Fields(engine::FieldBinder& f) {
 void BotController::Lookups(engine::LookupBinder& l) const {
     l.Template(kHelperTemplate).Template(kFade).Template(kLifeLost);
     for (const classKillsPromo& kill : _killsPromo) l.Template(kill._path);
-    // The bad-end cut-scenes come with the promo cameras; without one the end
-    // is logged and the player stays down.
-    for (const classKillsPromo& bad : _BadsPromo) l.Optional().Template(bad._path);
+    for (const classKillsPromo& bad : _BadsPromo) l.Template(bad._path);
     if (!_RagDollPath.empty()) l.Template(_RagDollPath);
 }
 
@@ -325,7 +323,9 @@ void BotController::_LoadDeadPromo() {
     if (!_killsPromo.empty()) {
         _IndexPromoKill = random().Range(0, static_cast<int>(_killsPromo.size()));
         const classKillsPromo& kill = _killsPromo[static_cast<size_t>(_IndexPromoKill)];
-        _promoKill = Instantiate(kill._path, transform().position(), transform().rotation());
+        killAt_ = transform().position();
+        killFacing_ = transform().rotation();
+        _promoKill = Instantiate(kill._path, killAt_, killFacing_);
         StartCoroutine(_EndPromoKill(kill._time));
     }
     EventManager::TriggerEvent(GameEvents::PlayerDead);
@@ -341,9 +341,10 @@ engine::Routine BotController::_EndPromoKill(float seconds) {
         if (FPSController* player = FPSController::instance.Get()) player->PlayerState = PlayerStateConstants::Norm;
         Instantiate(kLifeLost);
     } else if (!_BadsPromo.empty()) {
-        // The player stays "dead": every bot stands still from now on.
+        // Staged where the player fell. The player stays "dead": every bot
+        // stands still from now on.
         const int pick = random().Range(0, static_cast<int>(_BadsPromo.size()));
-        Instantiate(_BadsPromo[static_cast<size_t>(pick)]._path);
+        Instantiate(_BadsPromo[static_cast<size_t>(pick)]._path, killAt_, killFacing_);
     }
 }
 

@@ -111,6 +111,9 @@ private:
 
     std::vector<size_t> candidates_;  // SetNextWaypoint's draw, reused
     engine::NavMeshPath path_;        // CanReachPoint's, reused
+    // Where the kill happened: the bad end is staged there too.
+    engine::Vec3 killAt_{0.f};
+    engine::Quat killFacing_{1.f, 0.f, 0.f, 0.f};
 };
 
 }  // namespace game

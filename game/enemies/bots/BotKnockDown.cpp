@@ -6,13 +6,16 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/enemies/Catching.h"
 #include "game/enemies/bots/BotController.h"
+#include "game/enemies/bots/BotParts.h"
 #include "game/player/FPSController.h"
 
 namespace game {
 
 OLDHOUSE_REGISTER(BotEnemyRagDoll)
 
+// The body lies on the "Enemy" layer like the bot it stands for.
 void BotEnemyRagDoll::Start() {
+    PutOnEnemyLayer(gameObject());
     if (engine::Rigidbody* body = _Body.Get()) body->AddForce(_Power);
 }
 

@@ -1,5 +1,6 @@
 #include "game/enemies/bots/BotParts.h"
 
+#include "engine/core/Layers.h"
 #include "engine/core/Operations.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/core/Primitives.h"
@@ -15,6 +16,12 @@ OLDHOUSE_REGISTER(SpawnGranny)
 OLDHOUSE_REGISTER(BotControllerBody)
 OLDHOUSE_REGISTER(ModelsHideObj)
 OLDHOUSE_OPERATION(ModelsHideObj, _HideObj)
+
+void PutOnEnemyLayer(engine::GameObject& root) {
+    static const int enemy = engine::Layers::NameToLayer("Enemy");
+    root.SetLayer(enemy);
+    for (engine::Transform* child : root.transform().children()) PutOnEnemyLayer(child->gameObject());
+}
 
 void BotControllerBody::Fields(engine::FieldBinder& f) { f("_botController", _botController); }
 

@@ -8,6 +8,12 @@ namespace game {
 
 class BotController;
 
+// Puts an object and everything under it on the "Enemy" layer: where the live
+// bots' figures belong, so the cut-scene cameras can leave them out. The
+// figure templates themselves stay on the default layer, so a cut-scene can
+// show the same figure.
+void PutOnEnemyLayer(engine::GameObject& root);
+
 // A waypoint of the bots' patrol; a scene needs at least two.
 class PointBot : public engine::Behaviour {
     OLDHOUSE_TYPE(PointBot)

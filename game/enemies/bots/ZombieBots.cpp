@@ -49,6 +49,7 @@ ZombieBot::ZombieBot(const ZombieRow& row) : row_(row) {
 }
 
 void ZombieBot::Start() {
+    if (engine::Transform* model = transform().Find("Model")) PutOnEnemyLayer(model->gameObject());
     _SpawnPoint = row_.spawnMarker(world());
     BotController::Start();
 }

@@ -55,9 +55,11 @@ void CanvasFPSController::Awake() {
     VariblesGlobal::_Canvas = &gameObject();
 }
 
+// The backpack starts hidden, unless a chapter behaviour already switched it on
+// in a Start of its own that ran before this one.
 void CanvasFPSController::Start() {
     instance = this;
-    ShowBackPack(false);
+    ShowBackPack(_BakcPackActivate);
     _HideHand();
     _HideDrop();
     Show(_Target, true);

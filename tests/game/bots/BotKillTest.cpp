@@ -3,9 +3,14 @@
 // bad end after the last life.
 #include "BotStage.h"
 
+#include "engine/core/Camera.h"
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "tests/support/LogCapture.h"
 
+#include <glm/geometric.hpp>
+
+#include <algorithm>
 #include <cmath>
 
 namespace game::testing {
@@ -47,6 +52,15 @@ TEST(BotKill, TheLifeLostPanelFollowsEachCutSceneAfterItsLength) {
         EXPECT_EQ(s.h->CreatedCount(r.path), 1u);
         ASSERT_NE(bot._promoKill.Get(), nullptr);
         EXPECT_FALSE(s.h->Find("HUD")) << "the HUD is off during the cut-scene";
+        // The shot's camera leaves the live bots out and shows its own copy of the figure.
+        const int enemy = engine::Layers::NameToLayer("Enemy");
+        EXPECT_EQ(bot.transform().Find("Model/Head")->gameObject().layer(), enemy);
+        engine::Transform* staged = bot._promoKill->transform().Find("Zombie/Model/Head");
+        ASSERT_NE(staged, nullptr);
+        EXPECT_NE(staged->gameObject().layer(), enemy);
+        const auto* camera = bot._promoKill->transform().Find("KillCamera")->gameObject().GetComponent<engine::Camera>();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_TRUE(std::ranges::find(camera->hiddenLayers, "Enemy") != camera->hiddenLayers.end());
 
         ASSERT_TRUE(s.h->StepUntil([&] { return s.h->CreatedCount(kLifeLost) == 1; }, 20 * 60));
         const double after = static_cast<double>(s.h->world().time().frameCount - killed) / 60.0;
@@ -83,28 +97,47 @@ TEST(BotKill, RightAfterAKillThePlayerAndEveryBotAreAtTheirSpawnMarkers) {
     EXPECT_NEAR(s.granny().transform().position().x, s.options.spawnGranny.x, 1e-3f);
 }
 
-// The last life: a bad-end cut-scene instead of the panel; the HUD stays off
-// and the player "dead", so the bots stand still for good.
+// The last life: a bad-end cut-scene where the player fell instead of the
+// panel; the HUD stays off and the player "dead", so the bots stand still for good.
 TEST(BotKill, WithTheLastLifeTheBadEndPlaysAndThePlayerStaysDead) {
     BotStage s;
     s.Load();
     VariblesGlobal::_Lifes = 1;
-    testsupport::LogCapture log;
     KillWith(s, s.grandpa(), 0);
+    const Vec3 fell = s.grandpa()._promoKill->transform().position();
     s.h->StepSeconds(6.0);
     EXPECT_EQ(s.h->CreatedCount(kLifeLost), 0u);
     EXPECT_EQ(s.player().PlayerState, "dead");
     EXPECT_FALSE(s.h->Find("HUD"));
-    // The bad-end cut-scenes come with the promo cameras: created when they
-    // exist, a logged error naming the path until then.
-    const size_t played = s.h->CreatedCount("Promo/Scenes/Game0/BadPromo0") +
-                          s.h->CreatedCount("Promo/Scenes/Game0/BadPromo1");
-    bool logged = false;
-    for (const std::string& e : log.errors) logged |= e.find("Promo/Scenes/Game0/BadPromo") != std::string::npos;
-    EXPECT_TRUE(played == 1 || (played == 0 && logged));
+    const auto& created = s.h->created();
+    const auto bad = std::find_if(created.begin(), created.end(), [](const engine::CreatedTemplate& c) {
+        return c.path == "Promo/Scenes/Game0/BadPromo0" || c.path == "Promo/Scenes/Game0/BadPromo1";
+    });
+    ASSERT_NE(bad, created.end());
+    EXPECT_EQ(std::count_if(created.begin(), created.end(), [](const engine::CreatedTemplate& c) {
+                  return c.path.starts_with("Promo/Scenes/Game0/BadPromo");
+              }),
+              1);
+    ASSERT_NE(bad->object.Get(), nullptr);
+    EXPECT_LT(glm::distance(bad->object->transform().position(), fell), 1e-3f) << "staged where the player fell";
     const Vec3 at = s.grandpa().transform().position();
     s.h->StepSeconds(3.0);
     EXPECT_EQ(s.grandpa().transform().position(), at);
+}
+
+// A bad end whose template is missing is a logged error, and nothing else breaks.
+TEST(BotKill, AMissingBadEndIsLoggedAndThePlayerStaysDead) {
+    BotStage s;
+    s.Load();
+    VariblesGlobal::_Lifes = 1;
+    s.grandpa()._BadsPromo = {{"Promo/Scenes/Game0/NoSuchEnd", 0.f}};
+    testsupport::LogCapture log;
+    KillWith(s, s.grandpa(), 0);
+    s.h->StepSeconds(6.0);
+    bool logged = false;
+    for (const std::string& e : log.errors) logged |= e.find("Promo/Scenes/Game0/NoSuchEnd") != std::string::npos;
+    EXPECT_TRUE(logged);
+    EXPECT_EQ(s.player().PlayerState, "dead");
 }
 
 // A win switches every bot off for good.

@@ -4,6 +4,7 @@
 #include "BotStage.h"
 
 #include "engine/core/World.h"
+#include "game/core/EventManager.h"
 #include "game/enemies/bots/BotHelper.h"
 #include "tests/support/LogCapture.h"
 
@@ -47,6 +48,20 @@ TEST(BotWalk, LingersTwoSecondsWhereThePlayerWas) {
     bot._GoToPlayer();
     EXPECT_EQ(bot._State, BotController::kWalk);
     EXPECT_NEAR(LingerAtTarget(s, bot), 2.0, 2.5 / 60.0);
+}
+
+// "CallEnemy" sends every bot to the player, seen or not.
+TEST(BotWalk, TheCallSendsEveryBotToThePlayer) {
+    BotStage s({.granny = true});
+    s.Load();
+    s.player().PlayerState = PlayerStateConstants::Hide;
+    s.MovePlayer(Vec3(-6.f, 0.9f, 2.f));
+    EventManager::TriggerEvent(GameEvents::CallEnemy);
+    for (BotController* bot : {&s.grandpa(), &s.granny()}) {
+        SCOPED_TRACE(bot->_Name);
+        EXPECT_EQ(bot->_State, BotController::kWalk);
+        EXPECT_EQ(bot->_GoTo, s.body().transform().position());
+    }
 }
 
 TEST(BotWalk, WithoutAnotherReachableWaypointItWarnsAndKeepsItsTarget) {

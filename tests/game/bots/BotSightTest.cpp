@@ -86,6 +86,7 @@ TEST(BotDifficulty, EachModeSetsSpeedMemoryConeAndRange) {
         BotStage s({.gameMode = r.gameMode});
         s.Load();
         const BotController& bot = s.grandpa();
+        ASSERT_NE(bot._eye.Get(), nullptr) << "the template's eye point";
         EXPECT_FLOAT_EQ(bot._agent->speed, r.speed);
         EXPECT_FLOAT_EQ(bot._playerVisibilityThreshold, r.threshold);
         EXPECT_FLOAT_EQ(bot._viewAngle, r.angle);
