@@ -33,6 +33,8 @@ void GrannySpiderBot::Start() {
     instance = this;
     // The bursting monster has just moved the first marker to where it stood.
     if (const SpawnGranny* marker = FindObjectOfType<SpawnGranny>()) _SpawnPoint = &marker->gameObject();
+    // Her kill shot has a figure of its own: its camera leaves the live one out.
+    if (engine::Transform* model = transform().Find("Model")) PutOnEnemyLayer(model->gameObject());
     BotController::Start();
     _DistanceAttack = kReach;
     StartCoroutine(SpawnPose());
