@@ -2,7 +2,9 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all deps play test bench release debug asan lint clean
+PREFIX ?= /usr/local
+
+.PHONY: all deps play test bench release debug asan lint fuzz install clean
 
 all: release
 
@@ -36,6 +38,17 @@ bench: release
 
 lint: release
 	./build/release/tools/content_lint content
+
+# Seeded mutants of real files into every reader of outside data (scenes, templates,
+# input scripts, preferences, text tables, sounds): RUNS inputs per reader.
+RUNS ?= 100000
+SEED ?= 1
+fuzz: release
+	./build/release/tools/oldhouse_fuzz --content content --scripts tests/cli --work build/fuzz --runs $(RUNS) --seed $(SEED)
+
+# The game, its content, a desktop entry and an icon under PREFIX (make install PREFIX=~/.local).
+install: release
+	cmake --install build/release --prefix $(PREFIX)
 
 clean:
 	rm -rf build

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace oldhouse {
@@ -31,6 +32,21 @@ int Fail(const std::string& line) {
     std::fprintf(stderr, "oldhouse: %s\n", line.c_str());
     return kCannotRun;
 }
+
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+}  // namespace
+
+std::optional<std::string> NoDisplayReason() {
+    if (Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER")) return std::nullopt;
+    return "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): run with --headless, "
+           "or under a virtual display with xvfb-run -a";
+}
+
+namespace {
 
 // Gamepads are a bonus: without the subsystem the game plays on keyboard and mouse.
 class GamepadSubsystem {

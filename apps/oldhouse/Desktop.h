@@ -4,6 +4,7 @@
 // frame pacing) until the window is closed or the game quits, or, for a
 // screenshot run, for a fixed stretch of game time.
 #include <functional>
+#include <optional>
 #include <string>
 
 union SDL_Event;
@@ -22,6 +23,11 @@ struct DesktopOptions {
     // exactly; a slow machine plays slower instead of skipping time.
     bool fixedFrames = false;
 };
+
+// Why a window cannot open here (no X11 or Wayland display, as over ssh), in one
+// line that says how to run instead; nothing when a display is there or a video
+// driver is chosen by hand (SDL_VIDEODRIVER).
+std::optional<std::string> NoDisplayReason();
 
 class Desktop {
 public:

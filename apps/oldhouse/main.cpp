@@ -1,5 +1,6 @@
 // The game executable: a window and the real loop, or, with --headless, the
 // world at fixed 1/60 s frames for scripted and scenario runs.
+#include "ContentFolder.h"
 #include "Control.h"
 #include "Desktop.h"
 #include "engine/app/Application.h"
@@ -7,6 +8,8 @@
 #include "engine/app/SystemLanguage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Untrusted.h"
+#include "engine/data/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/ScriptPlayer.h"
@@ -22,6 +25,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -38,7 +42,7 @@ struct Options {
     bool headless = false;
     std::string scene;
     int frames = -1;
-    std::optional<uint64_t> seed;
+    std::string seed;  // checked by hand: the flag parser wraps -1 and clamps what is past 64 bits
     std::string dump;
     std::string lang;
     std::string device = "desktop";
@@ -55,6 +59,7 @@ struct Options {
     std::string network;  // empty: probe when playing, "online" for headless and screenshot runs
     std::string profile;  // empty: "saved" when playing, "none" for headless and screenshot runs
     std::string escape;   // empty: as a fresh start has it (the car, the boat)
+    std::string nightmare;  // empty: ordinary play; else the chapter the Nightmare picker stored
 };
 
 // The player's own files in the preferences directory: the desktop settings and
@@ -76,8 +81,22 @@ void ConfigurePlatformStandIns(const Options& o) {
 }
 
 int Fail(const std::string& line) {
-    std::fprintf(stderr, "oldhouse: %s\n", line.c_str());
+    std::fprintf(stderr, "oldhouse: %s\n", engine::EscapeUntrusted(line, 2000).c_str());
     return kBadInput;
+}
+
+// A seed is a whole number from 0 to 2^64-1, written in decimal, and nothing else.
+std::optional<uint64_t> ParseSeed(const std::string& text) {
+    uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code ec;  // a name too long or a loop of links reads as absent, never throws
+    return std::filesystem::is_regular_file(path, ec);
 }
 
 // The snapshot with each object's world rotation (Euler degrees) beside its
@@ -98,13 +117,16 @@ nlohmann::json DumpDocument(engine::Harness& h) {
 bool WriteDump(const std::string& path, engine::Harness& h) {
     // Whole or nothing: a half-written dump would mislead the tool reading it.
     const std::string tmp = path + ".tmp";
+    bool written = false;
     {
         std::ofstream out(tmp, std::ios::trunc);
         if (!out) return false;
         out << DumpDocument(h).dump(2) << "\n";
-        if (!out.flush()) return false;
+        written = static_cast<bool>(out.flush());
     }
-    return std::rename(tmp.c_str(), path.c_str()) == 0;
+    if (written && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
+    std::remove(tmp.c_str());  // nothing half-made stays behind
+    return false;
 }
 
 // The start a recording needs to repeat: everything that shapes the run but the input.
@@ -113,6 +135,7 @@ std::string ReplayCommand(const Options& o, uint64_t seed, const std::string& ne
                     " --ads " + o.ads + " --network " + network;
     if (!o.scene.empty()) c += " --scene " + o.scene;
     if (!o.mode.empty()) c += " --mode " + o.mode;
+    if (!o.nightmare.empty()) c += " --nightmare " + o.nightmare;
     if (!o.lang.empty()) c += " --lang " + o.lang;
     if (!o.content.empty()) c += " --content " + o.content;
     return c;
@@ -135,7 +158,7 @@ int main(int argc, char** argv) {
     auto* control = app.add_flag("--control", o.control, "Headless, driven line by line from standard input (step, input, find, dump, quit; see apps/oldhouse/Control.h); a --script plays first");
     control->excludes("--frames");
     app.add_option("--record", o.record, "Write what the player does as an input script that replays this run (same seed and start)");
-    app.add_option("--content", o.content, "Content folder (default: the source tree's content/)");
+    app.add_option("--content", o.content, "Content folder (default: the one beside the executable, or the install's share/oldhouse/content)");
     app.add_flag("--fullscreen", o.desktop.fullscreen, "Start fullscreen (F11 toggles)");
     app.add_option("--vsync", o.vsync, "Vertical sync: on or off (default: the saved setting, on)")->check(CLI::IsMember({"on", "off"}));
     auto* shot = app.add_option("--screenshot", o.desktop.screenshot, "Run windowed at fixed 1/60 s frames, save the picture as PNG and exit");
@@ -152,6 +175,9 @@ int main(int argc, char** argv) {
     app.add_option("--escape", o.escape, "How the chapter was left, as its escape routes record it, for a start straight into its finale: "
                                          "car or door (chapter 1, \"final\"), boat or bridge (chapter 2, \"final2\")")
         ->check(CLI::IsMember({"car", "door", "boat", "bridge"}));
+    app.add_option("--nightmare", o.nightmare, "Nightmare play of this chapter (game, game2 or game3), as the Nightmare picker sets it: "
+                                               "for a start straight into \"NightmareStart\" or the chapter")
+        ->check(CLI::IsMember({"game", "game2", "game3"}));
     app.add_option("--network", o.network, "Whether the device is online: probe (ask the network), online or offline "
                                            "(default: probe when playing, online for headless and screenshot runs)")
         ->check(CLI::IsMember({"probe", "online", "offline"}));
@@ -167,6 +193,8 @@ int main(int argc, char** argv) {
     }
 
     if (o.control) o.headless = true;
+    if (!o.headless)
+        if (auto none = oldhouse::NoDisplayReason()) return Fail(*none);
     engine::Log::SetLevel(o.logLevel == "debug"     ? engine::LogLevel::Debug
                           : o.logLevel == "warning" ? engine::LogLevel::Warning
                           : o.logLevel == "error"   ? engine::LogLevel::Error
@@ -181,6 +209,10 @@ int main(int argc, char** argv) {
         game::VariblesGlobal::GameMode = o.mode == "ghost" ? 0 : o.mode == "classic" ? 1 : o.mode == "hard" ? 2 : 3;
     if (o.escape == "car" || o.escape == "door") game::VariblesGlobal::game1_Final = o.escape == "door" ? 1 : 0;
     if (o.escape == "boat" || o.escape == "bridge") game::VariblesGlobal::game2_Final = o.escape == "bridge" ? 1 : 0;
+    if (!o.nightmare.empty()) {
+        game::VariblesGlobal::GameModeNightmare = 1;
+        game::VariblesGlobal::LoadScene = o.nightmare;
+    }
     // Runs that must repeat (headless, screenshots, recordings) never ask the real network, and
     // play with the default settings rather than this player's, so they repeat anywhere.
     const bool repeatable = o.headless || !o.desktop.screenshot.empty() || !o.record.empty();
@@ -190,13 +222,19 @@ int main(int argc, char** argv) {
 
     // Declared before the world it feeds, so it outlives it.
     engine::ScriptPlayer script;
+    std::optional<uint64_t> seed;
+    if (!o.seed.empty() && !(seed = ParseSeed(o.seed)))
+        return Fail("--seed: expected a whole number from 0 to 18446744073709551615, got " + engine::QuoteUntrusted(o.seed));
     if (!o.script.empty())
         if (auto loaded = script.LoadScript(o.script); !loaded) return Fail(loaded.error());
 
+    std::string looked;
+    const auto content = oldhouse::FindContent(o.content, looked);
+    if (!content) return Fail("no content folder found (looked in " + looked + "); name one with --content DIR");
     engine::HarnessOptions ho;
-    ho.seed = o.seed ? *o.seed : engine::Random::ClockSeed();
-    if (!o.content.empty()) ho.contentRoot = o.content;
-    if (!o.content.empty()) game::LangFiles::SetContentRoot(o.content);
+    ho.seed = seed ? *seed : engine::Random::ClockSeed();
+    ho.contentRoot = *content;
+    game::LangFiles::SetContentRoot(*content);
     game::GameConfig::Load(ho.contentRoot);  // each problem is one line; the game goes on without that feature
     engine::Harness run(ho);
     game::Install(run.world());
@@ -211,12 +249,15 @@ int main(int argc, char** argv) {
     }
 
     std::string scene = o.scene.empty() ? kFirstScene : o.scene;
-    if (o.scene.empty() && !std::filesystem::exists(run.world().scenes().Path(scene))) {
+    if (o.scene.empty() && !IsFile(run.world().scenes().Path(scene))) {
         std::fprintf(stderr, "oldhouse: the first scene \"%s\" is not built yet; starting \"%s\"\n", kFirstScene, kStandInScene);
         scene = kStandInScene;
     }
-    if (!std::filesystem::exists(run.world().scenes().Path(scene)))
-        return Fail("unknown scene \"" + scene + "\" (no file " + run.world().scenes().Path(scene).string() + ")");
+    if (!engine::Resources::IsSafeResourcePath(scene))
+        return Fail("--scene: " + engine::QuoteUntrusted(scene) + " is not a scene name (a name inside content/scenes, like \"game\")");
+    if (!IsFile(run.world().scenes().Path(scene)))
+        return Fail("unknown scene " + engine::QuoteUntrusted(scene) + " (no file " +
+                    engine::QuoteUntrusted(run.world().scenes().Path(scene).string(), 200) + ")");
     if (auto loaded = run.LoadScene(scene); !loaded) return Fail(loaded.error());
 
     if (!o.headless) {

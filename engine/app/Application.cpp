@@ -3,6 +3,7 @@
 #include "engine/app/AppInfo.h"
 #include "engine/app/SystemLanguage.h"
 #include "engine/core/Log.h"
+#include "engine/core/Untrusted.h"
 
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <thread>
 
 extern char** environ;
 
@@ -35,11 +38,17 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = 0;
+    // No shell: the address is one argument. A program that cannot be started
+    // fails here (glibc reports a failed exec to the caller).
     if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
-    // xdg-open hands the address to the browser and returns at once; reap it.
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // An opener may take its time (or wait for the browser it starts): the game
+    // goes on, and a thread of its own collects the exit so no zombie stays.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
 }
 
 bool HasPrefixNoCase(std::string_view s, std::string_view prefix) {
@@ -97,12 +106,12 @@ bool Application::IsOpenableUrl(std::string_view url) {
 
 bool Application::OpenURL(std::string_view url) {
     if (!IsOpenableUrl(url)) {
-        Log::Warning("refused to open \"" + std::string(url) + "\": only http and https addresses are opened");
+        Log::Warning("refused to open " + QuoteUntrusted(url) + ": only http and https addresses are opened");
         return false;
     }
     const std::vector<std::string> argv = {"xdg-open", std::string(url)};
     const bool ok = S().launcher ? S().launcher(argv) : SpawnDetached(argv);
-    if (!ok) Log::Warning("could not open \"" + std::string(url) + "\" (is xdg-open installed?)");
+    if (!ok) Log::Warning("could not open " + QuoteUntrusted(url) + " (is xdg-open installed?)");
     return ok;
 }
 

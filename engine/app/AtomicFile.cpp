@@ -1,11 +1,13 @@
 #include "engine/app/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <exception>
 #include <system_error>
 
@@ -18,19 +20,6 @@ std::string ErrnoText(int error) { return std::error_code(error, std::generic_ca
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
-// Follows symlinks so that a file linked from elsewhere is updated in place
-// instead of the link being replaced by a file.
-fs::path ResolveLinks(const fs::path& path) {
-    fs::path current = path;
-    for (int depth = 0; depth < 16; ++depth) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(current, ec)) || ec) return current;
-        fs::path target = fs::read_symlink(current, ec);
-        if (ec) return current;
-        current = target.is_absolute() ? target : current.parent_path() / target;
-    }
-    return current;
-}
 
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
@@ -44,16 +33,35 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
+std::string TemporaryPrefix(const fs::path& target) { return "." + target.filename().string() + ".tmp-"; }
+
 // Unique within the process by the counter and across processes by the pid;
 // the leading dot keeps it out of the way if a crash ever leaves one behind.
 fs::path TemporaryName(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
-    return target.parent_path() / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+    return target.parent_path() / (TemporaryPrefix(target) + std::to_string(::getpid()) + "-" +
                                    std::to_string(counter.fetch_add(1)));
 }
 
+// A save killed between creating its temporary and the rename leaves the
+// temporary behind. Its name carries the saving process: once that process is
+// gone, nobody will finish it.
+void RemoveStaleTemporaries(const fs::path& target, const fs::path& directory) {
+    const std::string prefix = TemporaryPrefix(target);
+    std::error_code ec;
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        const bool alive = pid > 0 && pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+        struct stat info {};
+        if (!alive && ::lstat(it->path().c_str(), &info) == 0 && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)))
+            ::unlink(it->path().c_str());
+    }
+}
+
 bool Write(const fs::path& path, std::string_view content, std::string& why) {
-    const fs::path target = ResolveLinks(path);
+    const fs::path& target = path;
     const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
     auto fail = [&](const std::string& reason) {
         why = reason;
@@ -63,12 +71,17 @@ bool Write(const fs::path& path, std::string_view content, std::string& why) {
     std::error_code ec;
     fs::create_directories(directory, ec);
     if (ec) return fail("cannot create directory " + Quoted(directory) + " (" + ec.message() + ")");
+    // A link is replaced, not followed; a pipe, a device or a folder is never replaced.
+    struct stat existing {};
+    if (::lstat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode))
+        return fail(Quoted(target) + " is not a regular file; left as it is");
+    RemoveStaleTemporaries(target, directory);
 
     fs::path temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = TemporaryName(target);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return fail("cannot create " + Quoted(temporary) + " (" + ErrnoText(errno) + ")");
     }
     if (fd < 0) return fail("no free temporary file name in " + Quoted(directory));
@@ -102,7 +115,9 @@ bool Write(const fs::path& path, std::string_view content, std::string& why) {
 }  // namespace
 
 ReadResult ReadSmallFile(const fs::path& path, std::string& out, std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a pipe put in the file's place holds the open until a
+    // writer comes, which is never; fstat then refuses it before any read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
         why = "could not be opened (" + ErrnoText(errno) + ")";
@@ -113,10 +128,6 @@ ReadResult ReadSmallFile(const fs::path& path, std::string& out, std::string& wh
         ::close(fd);
         why = "is not a regular file";
         return ReadResult::Failed;
-    }
-    if (static_cast<std::size_t>(info.st_size) > kMaxSmallFileSize) {
-        ::close(fd);
-        return ReadResult::TooLarge;
     }
     out.clear();
     char buffer[4096];
@@ -131,7 +142,8 @@ ReadResult ReadSmallFile(const fs::path& path, std::string& out, std::string& wh
             return ReadResult::Failed;
         }
         out.append(buffer, static_cast<std::size_t>(n));
-        if (out.size() > kMaxSmallFileSize) {  // grew while we read
+        if (out.size() > kMaxSmallFileSize) {  // too large, or grew while we read
+            out.resize(kMaxSmallFileSize);
             ::close(fd);
             return ReadResult::TooLarge;
         }

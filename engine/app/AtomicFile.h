@@ -14,13 +14,17 @@ enum class ReadResult { Ok, Missing, Failed, TooLarge };
 inline constexpr std::size_t kMaxSmallFileSize = 1 << 20;
 
 // Reads a whole regular file of at most kMaxSmallFileSize bytes. Missing stays
-// silent (that is every first run); Failed fills `why`.
+// silent (that is every first run); Failed fills `why`. Never blocks: a pipe or
+// a device in the file's place is opened without waiting and refused. TooLarge
+// leaves the first kMaxSmallFileSize bytes in `out`, for a bounded copy.
 ReadResult ReadSmallFile(const std::filesystem::path& path, std::string& out, std::string& why);
 
 // Replaces `path` with `content`: a temporary file beside it, flushed to disk,
 // renamed over the old one, the directory flushed too. Creates the directory
-// when missing and follows a symlinked target (dotfile setups). False with the
-// reason in `why` on any failure; never throws.
+// when missing. Never writes through a link (a link in the file's place is
+// itself replaced by the file, what it pointed at untouched) and never replaces
+// anything but a regular file. Temporaries that interrupted saves left behind
+// are removed. False with the reason in `why` on any failure; never throws.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content, std::string& why);
 
 }  // namespace engine

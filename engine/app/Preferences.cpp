@@ -181,6 +181,7 @@ void Preferences::Load() {
             return;
         case ReadResult::TooLarge:
             loadedCorrupt_ = true;
+            corruptText_ = std::move(content);  // only the first kMaxSmallFileSize bytes
             Log::Warning("Preferences file " + Quoted(file_) + " is larger than " + std::to_string(kMaxSmallFileSize) +
                          " bytes, expected a small text file; starting with empty preferences.");
             return;
@@ -192,6 +193,7 @@ void Preferences::Load() {
     ParseError error;
     if (!Parse(content, parsed, error)) {
         loadedCorrupt_ = true;
+        corruptText_ = std::move(content);
         Log::Warning("Preferences file " + Quoted(file_) + " line " + std::to_string(error.line) + ": expected " +
                      error.expected + ", found " + error.found +
                      ". Starting with empty preferences; the next save keeps the old file as " +
@@ -212,13 +214,12 @@ bool Preferences::Save() {
     }
 
     if (loadedCorrupt_) {
-        // The player may want what was in there; keep it beside the fresh file.
-        std::error_code ec;
+        // The player may want what was in there; keep what was read (bounded)
+        // beside the fresh file, saved the same careful way.
         const fs::path backup = file_.string() + std::string(kCorruptSuffix);
-        fs::copy_file(file_, backup, fs::copy_options::overwrite_existing, ec);
-        if (ec && ec != std::errc::no_such_file_or_directory)
-            Log::Warning("Could not keep the unreadable preferences file as " + Quoted(backup) + " (" + ec.message() +
-                         ").");
+        std::string backupWhy;
+        if (!WriteFileAtomically(backup, corruptText_, backupWhy))
+            Log::Warning("Could not keep the unreadable preferences file as " + Quoted(backup) + " (" + backupWhy + ").");
     }
     std::string why;
     if (!WriteFileAtomically(file_, content, why)) {
@@ -226,6 +227,7 @@ bool Preferences::Save() {
         return false;
     }
     loadedCorrupt_ = false;
+    corruptText_.clear();
     return true;
 }
 

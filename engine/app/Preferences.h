@@ -47,6 +47,7 @@ private:
     std::map<std::string, int, std::less<>> values_;
     // Set when the file on disk could not be understood; Save() keeps a copy first.
     bool loadedCorrupt_ = false;
+    std::string corruptText_;  // what the unreadable file held, at most kMaxSmallFileSize bytes
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/core/Scenes.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Untrusted.h"
 #include "engine/core/World.h"
+#include "engine/data/Resources.h"
 #include "engine/data/Prefab.h"
 
 #include <fstream>
@@ -13,7 +15,10 @@ namespace engine {
 // "Main", every other loader writes "main") without a second copy of its file:
 // scenes/aliases.txt lists "alias scene" pairs, one per line, "#" for comments.
 // A file of the asked name always wins, and an alias is followed one step only.
+// Names, like template paths, stay inside the scenes folder: never absolute,
+// never "..", so neither a flag nor the aliases file reaches other files.
 std::filesystem::path Scenes::Path(const std::string& name) const {
+    if (!Resources::IsSafeResourcePath(name)) return {};
     const std::filesystem::path scenes = world_.contentRoot() / "scenes";
     std::filesystem::path direct = scenes / (name + ".json");
     std::error_code ec;
@@ -29,7 +34,12 @@ std::filesystem::path Scenes::Path(const std::string& name) const {
                          ": expected \"alias scene\"; line ignored");
             continue;
         }
-        if (alias == name) return scenes / (scene + ".json");
+        if (alias == name) {
+            if (Resources::IsSafeResourcePath(scene)) return scenes / (scene + ".json");
+            Log::Warning((scenes / "aliases.txt").string() + ":" + std::to_string(number) + ": " +
+                         QuoteUntrusted(scene) + " is not a scene name inside the scenes folder; alias ignored");
+            return direct;
+        }
     }
     return direct;
 }
@@ -42,6 +52,8 @@ void Scenes::FlushPending() {
 }
 
 Result<void> Scenes::LoadNow(const std::string& name) {
+    if (!Resources::IsSafeResourcePath(name))
+        return Error{"scene " + QuoteUntrusted(name) + ": not a scene name (a name inside the scenes folder, like \"game\")"};
     auto scene = Prefab::ParseSceneFile(Path(name), name, world_.resources());
     if (!scene) return Error{scene.error()};
     Replace(**scene, name);

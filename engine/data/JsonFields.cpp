@@ -1,6 +1,8 @@
 #include "engine/data/JsonFields.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Untrusted.h"
+#include "engine/data/JsonText.h"
 
 #include <cmath>
 #include <limits>
@@ -10,13 +12,48 @@ namespace engine {
 
 using nlohmann::json;
 
-std::string DescribeJson(const json& v) {
-    std::string text = v.dump();
+namespace {
+
+// A few levels of a value, stopping once the text is long enough: a value nested
+// thousands deep (or megabytes long) costs no more than a short one.
+template <class J>
+void Preview(const J& v, int depth, std::string& out) {
+    constexpr size_t kEnough = 40;
+    if (out.size() > kEnough) return;
+    if (v.is_array() || v.is_object()) {
+        out += v.is_array() ? '[' : '{';
+        if (depth >= 3 && !v.empty()) out += "...";
+        else {
+            bool first = true;
+            for (auto it = v.begin(); it != v.end() && out.size() <= kEnough; ++it) {
+                if (!first) out += ',';
+                first = false;
+                if (v.is_object()) out += QuoteUntrusted(it.key(), 16) + ":";
+                Preview(*it, depth + 1, out);
+            }
+        }
+        out += v.is_array() ? ']' : '}';
+    } else if (v.is_string()) {
+        out += QuoteUntrusted(v.template get_ref<const std::string&>(), 32);
+    } else {
+        out += v.dump();
+    }
+}
+
+template <class J>
+std::string Describe(const J& v) {
+    std::string text;
+    Preview(v, 0, text);
     if (text.size() > 40) text = text.substr(0, 37) + "...";
     const char* kind = v.is_string() ? "a string" : v.is_boolean() ? "a boolean" : v.is_number() ? "a number"
                      : v.is_array() ? "an array" : v.is_object() ? "an object" : "null";
     return std::string(kind) + " " + text;
 }
+
+}  // namespace
+
+std::string DescribeJson(const json& v) { return Describe(v); }
+std::string DescribeJson(const nlohmann::ordered_json& v) { return Describe(v); }
 
 namespace {
 
@@ -45,7 +82,9 @@ public:
     void Visit(const char* name, float& v) override {
         if (const json* j = Take(name)) {
             if (!j->is_number()) Fail(name, "a number", *j);
-            v = j->get<float>();
+            const auto f = NarrowToFloat(j->get<double>());
+            if (!f) Fail(name, "a number within the float range", *j);
+            v = *f;
         }
     }
     void Visit(const char* name, std::string& v) override {
@@ -104,7 +143,11 @@ private:
         bool ok = j->is_array() && j->size() == n;
         for (size_t i = 0; ok && i < n; ++i) ok = (*j)[i].is_number();
         if (!ok) Fail(name, "a list of " + std::to_string(n) + " numbers", *j);
-        for (size_t i = 0; i < n; ++i) out[i] = (*j)[i].get<float>();
+        for (size_t i = 0; i < n; ++i) {
+            const auto f = NarrowToFloat((*j)[i].get<double>());
+            if (!f) Fail(name, "a list of " + std::to_string(n) + " numbers within the float range", *j);
+            out[i] = *f;
+        }
     }
 
     GameObject* ResolveObject(const char* name, const json& j, const ComponentSlot* slot) {
@@ -115,10 +158,10 @@ private:
         switch (resolve_(key, slot ? slot->accepts : nullptr, target)) {
             case RefResult::Found: return target;
             case RefResult::NoObject:
-                throw LoadError(where_ + ": field \"" + Label(name) + "\": no object \"" + key +
-                                "\" in this file (a reference names an object by name or path)");
+                throw LoadError(where_ + ": field \"" + Label(name) + "\": no object " + QuoteUntrusted(key) +
+                                " in this file (a reference names an object by name or path)");
             case RefResult::NoComponent:
-                throw LoadError(where_ + ": field \"" + Label(name) + "\": object \"" + key + "\" has no " +
+                throw LoadError(where_ + ": field \"" + Label(name) + "\": object " + QuoteUntrusted(key) + " has no " +
                                 slot->typeName + " component");
         }
         return target;
@@ -217,7 +260,7 @@ void ReadFields(Component& component, const json& values, const std::string& whe
             if (isReserved || known.names.count(it.key())) continue;
             std::string list;
             for (const auto& k : known.names) list += (list.empty() ? "" : ", ") + k;
-            throw LoadError(where + ": unknown field \"" + it.key() + "\" (known fields: " +
+            throw LoadError(where + ": unknown field " + QuoteUntrusted(it.key()) + " (known fields: " +
                             (list.empty() ? "none" : list) + ")");
         }
     }

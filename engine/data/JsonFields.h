@@ -33,7 +33,9 @@ void ReadFields(Component& component, const nlohmann::json& values, const std::s
 // Writes every field of a component (or any FieldBinder-described record).
 nlohmann::json WriteFields(const std::function<void(FieldBinder&)>& describe);
 
-// A short human description of a JSON value for error messages.
+// A short human description of a JSON value for error messages, bounded
+// however long or deep the value is.
 std::string DescribeJson(const nlohmann::json& value);
+std::string DescribeJson(const nlohmann::ordered_json& value);
 
 }  // namespace engine

@@ -3,14 +3,21 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Untrusted.h"
 #include "engine/core/World.h"
+#include "engine/data/ContentLimits.h"
 #include "engine/data/JsonFields.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Resources.h"
+#include "engine/data/SceneSettings.h"
 #include "engine/greybox/HouseBuilder.h"
 #include "engine/ui/Button.h"
 
 #include <simdjson.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -28,20 +35,7 @@ namespace {
 const char* const kObjectKeys[] = {"name",  "tag",  "layer",     "active",     "position",   "rotation",
                                    "scale", "mesh", "colliders", "components", "children", "template"};
 
-std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
-
-std::string LineAndColumn(const std::string& text, size_t byte) {
-    size_t line = 1, col = 1;
-    for (size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            col = 1;
-        } else {
-            ++col;
-        }
-    }
-    return std::to_string(line) + ":" + std::to_string(col);
-}
+std::string Quote(std::string_view s) { return QuoteUntrusted(s); }
 
 // Content files may carry // and /* */ comments. They become spaces, so every
 // other byte keeps its offset and messages keep their line and column.
@@ -78,6 +72,7 @@ struct Document {
 };
 
 std::unique_ptr<Document> ParseDocument(const std::string& text, const std::string& file) {
+    if (auto trouble = JsonTroubleLine(text, file)) throw LoadError(*trouble);
     auto doc = std::make_unique<Document>();
     const std::string clean = BlankComments(text);
     auto parsed = doc->parser.parse(clean);
@@ -91,7 +86,9 @@ std::unique_ptr<Document> ParseDocument(const std::string& text, const std::stri
         // nlohmann's message carries its own position prefix; keep just the reason.
         std::string what = e.what();
         if (auto p = what.find("syntax error"); p != std::string::npos) what = what.substr(p);
-        throw LoadError(file + ":" + LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + what);
+        throw LoadError(file + ":" + LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + EscapeUntrusted(what, 200));
+    } catch (const json::exception& e) {
+        throw LoadError(file + ": not valid JSON (" + EscapeUntrusted(e.what(), 200) + ")");
     }
     throw LoadError(file + ": not valid JSON (" + simdjson::error_message(parsed.error()) + ")");
 }
@@ -135,6 +132,25 @@ std::optional<Element> Field(Element object, std::string_view key) {
     return r.value_unsafe();
 }
 std::string String(Element e) { return std::string(e.get_string().value_unsafe()); }
+std::string NumberText(double d) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", d);
+    return text;
+}
+
+// A template's error already names the route through the templates inside it;
+// past a few levels the middle of that route is left out, the reason kept.
+std::string Shortened(const std::string& nested) {
+    constexpr size_t kKeep = 200;
+    if (nested.size() <= 2 * kKeep) return nested;
+    return nested.substr(0, kKeep) + " ... " + nested.substr(nested.size() - kKeep);
+}
+
+size_t TreeDepth(const PrefabNode& n) {
+    size_t deepest = 0;
+    for (auto& c : n.children) deepest = std::max(deepest, TreeDepth(c));
+    return deepest + 1;
+}
 
 size_t CountNodes(const PrefabNode& n) {
     size_t count = 1;
@@ -172,6 +188,10 @@ public:
             throw LoadError(file_ + ": object under " + Quote(here) + ": expected an object, got " + Describe(j));
         }
         const size_t myIndex = counter_++;
+        if (counter_ > limits::kObjects)
+            throw LoadError(file_ + ": more than " + std::to_string(limits::kObjects) + " objects in one file");
+        if (level_ >= limits::kObjectDepth)
+            throw LoadError(file_ + ": objects nested deeper than " + std::to_string(limits::kObjectDepth) + " levels");
 
         PrefabNode node;
         auto nameField = Field(j, "name");
@@ -180,7 +200,15 @@ public:
             if (!IsString(*t))
                 throw LoadError(file_ + ": object " + Quote(name) + ": field \"template\": expected a resource path (a string), got " + Describe(*t));
             auto tpl = resources_.TryLoad(String(*t));
-            if (!tpl) throw LoadError(file_ + ": object " + Quote(name.empty() ? String(*t) : name) + ": " + tpl.error());
+            if (!tpl) throw LoadError(file_ + ": object " + Quote(name.empty() ? String(*t) : name) + ": " + Shortened(tpl.error()));
+            if (counter_ + (*tpl)->nodeCount > limits::kObjects)
+                throw LoadError(file_ + ": object " + Quote(name.empty() ? String(*t) : name) + ": template " +
+                                Quote(String(*t)) + " takes the file past " + std::to_string(limits::kObjects) +
+                                " objects");
+            if (level_ + TreeDepth((*tpl)->roots.front()) > limits::kObjectDepth)
+                throw LoadError(file_ + ": object " + Quote(name.empty() ? String(*t) : name) + ": template " +
+                                Quote(String(*t)) + " nests objects deeper than " +
+                                std::to_string(limits::kObjectDepth) + " levels");
             node = (*tpl)->roots.front();
             ShiftRefs(node, myIndex);
             counter_ += CountNodes(node) - 1;
@@ -212,9 +240,9 @@ public:
             if (v->type() != ElementType::BOOL) throw LoadError(whereOf() + ": field \"active\": expected a boolean, got " + Describe(*v));
             node.active = v->get_bool().value_unsafe();
         }
-        if (auto v = Field(j, "position")) node.position = Vector(*v, whereOf, "position");
-        if (auto v = Field(j, "rotation")) node.rotation = Vector(*v, whereOf, "rotation");
-        if (auto v = Field(j, "scale")) node.scale = Vector(*v, whereOf, "scale");
+        if (auto v = Field(j, "position")) node.position = Vector(*v, whereOf, "position", limits::kCoordinate);
+        if (auto v = Field(j, "rotation")) node.rotation = Vector(*v, whereOf, "rotation", 1e6);
+        if (auto v = Field(j, "scale")) node.scale = Vector(*v, whereOf, "scale", limits::kScale);
 
         if (auto v = Field(j, "mesh")) AddComponent(node, "MeshRenderer", *v, whereOf, {});
         if (auto v = Field(j, "colliders")) {
@@ -240,7 +268,9 @@ public:
         }
         if (auto v = Field(j, "children")) {
             if (v->type() != ElementType::ARRAY) throw LoadError(whereOf() + ": field \"children\": expected a list, got " + Describe(*v));
+            ++level_;
             for (Element c : ArrayOf(*v)) node.children.push_back(ParseNode(c, path));
+            --level_;
         }
         return node;
     }
@@ -259,14 +289,20 @@ private:
         return String(v);
     }
     template <class Where>
-    Vec3 Vector(Element v, const Where& where, const char* field) {
+    Vec3 Vector(Element v, const Where& where, const char* field, double bound) {
         bool ok = v.type() == ElementType::ARRAY && ArrayOf(v).size() == 3;
         Vec3 out{0.f};
         if (ok) {
             int i = 0;
             for (Element x : ArrayOf(v)) {
                 ok = ok && IsNumber(x);
-                if (ok) out[i] = static_cast<float>(x.get_double().value_unsafe());
+                if (ok) {
+                    const double d = x.get_double().value_unsafe();
+                    if (!(std::abs(d) <= bound))
+                        throw LoadError(where() + ": field \"" + field + "\": expected numbers between " +
+                                        NumberText(-bound) + " and " + NumberText(bound) + ", got " + Describe(v));
+                    out[i] = static_cast<float>(d);
+                }
                 ++i;
             }
         }
@@ -355,11 +391,19 @@ private:
     Resources& resources_;
     std::string file_;
     size_t counter_ = 0;
+    size_t level_ = 0;  // how deep the object being read sits below a root
     std::unordered_map<std::string, size_t> byPath_, byName_;
     std::vector<const PrefabNode*> nodes_;  // by pre-order index
 };
 
 std::string ReadFile(const std::filesystem::path& file) {
+    // Only a regular file of a sane size: a pipe or a device would block or never end.
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw LoadError(QuoteUntrusted(file.string()) + ": not a regular file");
+    if (!ec && std::filesystem::is_regular_file(status) && std::filesystem::file_size(file, ec) > limits::kFileBytes)
+        throw LoadError(QuoteUntrusted(file.string()) + ": larger than " + std::to_string(limits::kFileBytes >> 20) + " MB");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw LoadError(file.string() + ": cannot open the file (missing or unreadable)");
     std::ostringstream ss;
@@ -415,6 +459,7 @@ Prefab::ParseResult ParseScene(const std::string& text, const std::string& file,
         if (auto s = Field(root, "settings")) {
             if (s->type() != ElementType::OBJECT) throw LoadError(file + ": field \"settings\": expected an object, got " + Describe(*s));
             prefab->settings = ToJson(*s);
+            if (auto problem = CheckSceneSettings(prefab->settings)) throw LoadError(file + ": settings " + *problem);
         }
         Parser parser(resources, file);
         if (auto o = Field(root, "objects")) {
@@ -427,6 +472,8 @@ Prefab::ParseResult ParseScene(const std::string& text, const std::string& file,
         if (auto h = Field(root, "house")) prefab->roots.push_back(greybox::ExpandHouse(ToJson(*h), file));
         parser.Check(prefab->roots);
         for (auto& r : prefab->roots) prefab->nodeCount += CountNodes(r);
+        if (prefab->nodeCount > limits::kObjects)
+            throw LoadError(file + ": more than " + std::to_string(limits::kObjects) + " objects with the house");
         return prefab;
     } catch (const LoadError& e) {
         return Error{e.what()};

@@ -2,26 +2,38 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Untrusted.h"
+#include "engine/data/ContentLimits.h"
+#include "engine/data/JsonFields.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Prefab.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <sstream>
 
 namespace engine {
 
 Resources::Resources(std::filesystem::path contentRoot) : root_(std::move(contentRoot)) {
     // Layers the content adds to the built-in ones.
+    const std::string file = (root_ / "layers.json").string();
     std::ifstream in(root_ / "layers.json");
     if (!in) return;
-    auto layers = nlohmann::json::parse(in, nullptr, false, true);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (auto trouble = JsonTroubleLine(text.str(), file)) {
+        Log::Error(*trouble);
+        return;
+    }
+    auto layers = nlohmann::json::parse(text.str(), nullptr, false, true);
     if (!layers.is_array()) {
-        Log::Error((root_ / "layers.json").string() + ": expected a list of layer names");
+        Log::Error(file + ": expected a list of layer names");
         return;
     }
     for (auto& l : layers)
         if (!l.is_string() || Layers::Declare(l.get<std::string>()) < 0)
-            Log::Error((root_ / "layers.json").string() + ": cannot declare layer " + l.dump());
+            Log::Error(file + ": cannot declare layer " + DescribeJson(l));
 }
 
 Resources::~Resources() = default;
@@ -62,12 +74,15 @@ Result<const Prefab*> Resources::TryLoad(std::string_view path) {
     if (auto it = cache_.find(path); it != cache_.end()) return it->second.get();
     auto file = TemplateFile(path);
     if (!file)
-        return Error{"template \"" + std::string(path) + "\": not a valid resource path (names separated by '/')"};
+        return Error{"template " + QuoteUntrusted(path) + ": not a valid resource path (names separated by '/')"};
     std::error_code ec;
     if (!std::filesystem::is_regular_file(*file, ec))
         return Error{"template \"" + std::string(path) + "\": no file " + file->string()};
     if (loading_.count(path))
         return Error{file->string() + ": template \"" + std::string(path) + "\" contains itself"};
+    if (loading_.size() >= limits::kTemplateDepth)
+        return Error{file->string() + ": templates nested deeper than " + std::to_string(limits::kTemplateDepth) +
+                     " levels (each holding the next)"};
     loading_.emplace(path);
     ++filesRead_;
     auto parsed = Prefab::ParseTemplateFile(*file, std::string(path), *this);

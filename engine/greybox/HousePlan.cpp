@@ -1,5 +1,6 @@
 #include "engine/greybox/HousePlan.h"
 
+#include "engine/data/ContentLimits.h"
 #include "engine/data/JsonFields.h"
 
 #include <nlohmann/json.hpp>
@@ -38,6 +39,8 @@ public:
             }
     }
 
+    // Every number of a plan is metres (or a colour): none lies beyond a level's reach.
+    static bool InReach(const json& v) { return std::abs(v.get<double>()) <= limits::kCoordinate; }
     [[noreturn]] void Fail(const std::string& what) const { throw LoadError(where_ + ": " + what); }
     const std::string& where() const { return where_; }
     const json* Get(const char* key) const {
@@ -56,8 +59,8 @@ public:
     float Number(const char* key, float fallback, bool positive = false) const {
         const json* v = Get(key);
         if (!v) return fallback;
-        if (!v->is_number() || (positive && v->get<float>() <= 0.f))
-            Expected(key, positive ? "a number above 0" : "a number", *v);
+        if (!v->is_number() || !InReach(*v) || (positive && v->get<float>() <= 0.f))
+            Expected(key, positive ? "a length above 0 (metres)" : "a number of metres within reach", *v);
         return v->get<float>();
     }
     std::string Text(const char* key, std::string fallback) const {
@@ -75,7 +78,7 @@ public:
     // A list of n numbers (n2 more allowed, for an optional last one).
     std::vector<float> Numbers(const char* key, const json& v, size_t n, size_t n2, const std::string& what) const {
         bool ok = v.is_array() && (v.size() == n || v.size() == n2);
-        for (size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_number();
+        for (size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_number() && InReach(v[i]);
         if (!ok) Expected(key, what, v);
         std::vector<float> out;
         for (const json& x : v) out.push_back(x.get<float>());
@@ -303,6 +306,9 @@ void ReadStairs(const Reader& house, HousePlan& plan) {
         const Level& low = plan.levels[s.from];
         const Level& high = plan.levels[s.to];
         if (high.y <= low.y) r.Fail("level " + Quote(high.name) + " is not above " + Quote(low.name));
+        if (high.y - low.y > limits::kStairRise)
+            r.Fail("a flight of " + Num(high.y - low.y) + " m, more than " + Num(limits::kStairRise) +
+                   " m of steps between two levels");
         s.start = r.Point("start", r.Need("start"));
         const json& dir = r.Need("dir");
         static const std::pair<const char*, Vec2> kDirs[] = {{"+x", {1, 0}}, {"-x", {-1, 0}}, {"+z", {0, 1}}, {"-z", {0, -1}}};

@@ -2,6 +2,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/core/Untrusted.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 
@@ -18,8 +19,12 @@ constexpr int64_t kScriptFingerBase = int64_t{1} << 48;
 }  // namespace
 
 Result<void> ScriptPlayer::LoadScript(const std::filesystem::path& path) {
+    // A folder opens as an empty stream and a pipe may never end: a script is a file.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return Error{"cannot read the input script " + QuoteUntrusted(path.string()) + " (not a file)"};
     std::ifstream file(path, std::ios::binary);
-    if (!file) return Error{"cannot read the input script " + path.string()};
+    if (!file) return Error{"cannot read the input script " + QuoteUntrusted(path.string())};
     std::ostringstream text;
     text << file.rdbuf();
     return LoadScriptText(text.str(), path.string());

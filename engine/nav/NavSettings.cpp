@@ -1,8 +1,13 @@
 #include "engine/nav/NavSettings.h"
 
+#include "engine/core/Untrusted.h"
+#include "engine/data/JsonFields.h"
+#include "engine/data/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -44,17 +49,17 @@ NavSettings ReadNavSettings(const nlohmann::json& navigation, std::vector<std::s
         for (const Key& k : kKeys)
             if (name == k.name) key = &k;
         if (!key) {
-            errors.push_back("unknown key \"" + name + "\" in \"navigation\" (known: " + KnownKeys() + ")");
+            errors.push_back("unknown key " + QuoteUntrusted(name) + " in \"navigation\" (known: " + KnownKeys() + ")");
             continue;
         }
         if (!value.is_number()) {
-            errors.push_back("\"navigation\"." + name + " must be a number, got " + value.dump());
+            errors.push_back("\"navigation\"." + name + " must be a number, got " + DescribeJson(value));
             continue;
         }
-        const float v = value.get<float>();
+        const float v = NarrowToFloat(value.get<double>()).value_or(std::numeric_limits<float>::infinity());
         if (!(v >= key->min && v <= key->max)) {
             errors.push_back("\"navigation\"." + name + " must be between " + Number(key->min) + " and " +
-                             Number(key->max) + ", got " + value.dump());
+                             Number(key->max) + ", got " + DescribeJson(value));
             continue;
         }
         s.*(key->field) = v;

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/BehaviourTurns.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -45,7 +46,10 @@ void ForEachBehaviour(GameObject& go, std::vector<HandleId>& scratch, const auto
     for (const auto& c : go.components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isBeingDestroyed()) scratch.push_back(b->handle());
     for (size_t i = base; i < scratch.size(); ++i)
-        if (auto* b = static_cast<Behaviour*>(HandleTable::Get(scratch[i])); b && b->isActiveAndEnabled()) call(*b);
+        if (auto* b = static_cast<Behaviour*>(HandleTable::Get(scratch[i])); b && b->isActiveAndEnabled()) {
+            NoteBehaviourTurn();
+            call(*b);
+        }
     scratch.resize(base);
 }
 
@@ -104,8 +108,9 @@ void Physics::OnObjectDestroyed(World&, GameObject& go) { impl_->Forget(go); }
 
 void Physics::OnSceneLoaded(World&, const nlohmann::json& settings) {
     if (auto it = settings.find("physics"); it != settings.end() && it->is_object())
-        if (auto g = it->find("gravity"); g != it->end() && g->is_array() && g->size() == 3)
-            gravity = Vec3((*g)[0].get<float>(), (*g)[1].get<float>(), (*g)[2].get<float>());
+        if (auto g = it->find("gravity"); g != it->end() && g->is_array() && g->size() == 3 &&
+                                           (*g)[0].is_number() && (*g)[1].is_number() && (*g)[2].is_number())
+            gravity = Vec3((*g)[0].get<float>(), (*g)[1].get<float>(), (*g)[2].get<float>());  // checked as the file was read
     impl_->world->setGravity(ToBt(gravity));
     // A freshly loaded house went into the tree one wall at a time; rebalance it once.
     impl_->SyncPoses();

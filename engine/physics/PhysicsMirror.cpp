@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PrimitiveMesh.h"
 #include "engine/core/Transform.h"
+#include "engine/data/ContentLimits.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/PhysicsImpl.h"
@@ -80,8 +81,13 @@ btBvhTriangleMeshShape& UnitTriangleMesh(int index) {
 
 bool IsCharacter(const Collider& c) { return dynamic_cast<const CharacterController*>(&c) != nullptr; }
 
+// Bullet's tree corrupts itself on bounds near the float limit (or NaN), which a
+// file or a behaviour can hand it; every length and place is held within reach.
+float Bounded(float v) { return v == v ? std::clamp(v, -limits::kPhysicsExtent, limits::kPhysicsExtent) : 0.f; }
+Vec3 Bounded(const Vec3& v) { return {Bounded(v.x), Bounded(v.y), Bounded(v.z)}; }
+
 btTransform PoseOf(const Transform& t, const Vec3& localOffset) {
-    return btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(localOffset)));
+    return btTransform(ToBt(t.rotation()), ToBt(Bounded(t.TransformPoint(localOffset))));
 }
 
 }  // namespace
@@ -133,19 +139,19 @@ ShapeKey KeyOf(const Collider& c, const Vec3& scale, uint8_t type) {
 }
 
 std::unique_ptr<btCollisionShape> MakeShape(const Collider& c, const ShapeKey& k) {
-    const Vec3 s = glm::abs(k.scale);
+    const Vec3 s = glm::abs(Bounded(k.scale));
     switch (k.type) {
         case kBox: {
-            const Vec3 half = glm::max(glm::abs(k.a) * s * 0.5f, Vec3(0.001f));
+            const Vec3 half = glm::max(Bounded(glm::abs(k.a) * s * 0.5f), Vec3(0.001f));
             auto box = std::make_unique<btBoxShape>(ToBt(half));
             // A thin wall keeps its true faces: Bullet's margin must fit inside it.
             box->setMargin(std::min(0.04f, std::min({half.x, half.y, half.z}) * 0.5f));
             return box;
         }
-        case kSphere: return std::make_unique<btSphereShape>(std::max(0.001f, k.a.x * std::max({s.x, s.y, s.z})));
+        case kSphere: return std::make_unique<btSphereShape>(std::max(0.001f, Bounded(k.a.x * std::max({s.x, s.y, s.z}))));
         case kCapsule: {
-            const float r = std::max(0.001f, k.a.x * MaxAbs(s.x, s.z));
-            const float h = std::max(0.f, k.a.y * s.y - 2.f * r);
+            const float r = std::max(0.001f, Bounded(k.a.x * MaxAbs(s.x, s.z)));
+            const float h = std::max(0.f, Bounded(k.a.y * s.y - 2.f * r));
             return std::make_unique<btCapsuleShape>(r, h);
         }
         case kMesh: {
@@ -186,6 +192,7 @@ Rigidbody* Physics::Impl::BodyOf(const Collider& c) const {
 Proxy& Physics::Impl::Add(std::unique_ptr<Proxy> p) {
     p->index = proxies.size();
     proxies.push_back(std::move(p));
+    shapesAdded = true;  // code may set its fields before the first query
     return *proxies.back();
 }
 
@@ -253,7 +260,7 @@ void Physics::Impl::BuildBody(Proxy& p) {
     for (Collider* c : p.parts) {
         p.partKeys.push_back(KeyOf(*c, p.scale));
         p.partShapes.push_back(MakeShape(*c, p.partKeys.back()));
-        compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(c->center * p.scale)),
+        compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(Bounded(c->center * p.scale))),
                                 p.partShapes.back().get());
     }
     p.shape = std::move(compound);
@@ -270,7 +277,7 @@ void Physics::Impl::BuildBody(Proxy& p) {
         spin = old->getAngularVelocity();
     }
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, p.shape.get(), inertia);
-    info.m_startWorldTransform = btTransform(ToBt(t.rotation()), ToBt(t.position()));
+    info.m_startWorldTransform = btTransform(ToBt(t.rotation()), ToBt(Bounded(t.position())));
     auto body = std::make_unique<btRigidBody>(info);
     body->setUserPointer(&p);
     body->setLinearVelocity(velocity);
@@ -369,7 +376,7 @@ void Physics::Impl::SyncPoses() {
         if (t.changeStamp() == p.stamp) continue;
         p.stamp = t.changeStamp();
         if (p.kind == ProxyKind::Body) {
-            p.bt->setWorldTransform(btTransform(ToBt(t.rotation()), ToBt(t.position())));
+            p.bt->setWorldTransform(btTransform(ToBt(t.rotation()), ToBt(Bounded(t.position()))));
             if (auto* rb = btRigidBody::upcast(p.bt.get()); rb && !p.kinematic) rb->activate(true);
         } else {
             p.bt->setWorldTransform(PoseOf(t, p.collider->center));

@@ -262,7 +262,7 @@ RaycastHit MakeHit(const RayIn& r, const Proxy& p, const ShapeHit& h) {
 std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                            uint32_t layerMask, QueryTriggers triggers) {
     Impl& m = *impl_;
-    m.SyncPoses();
+    m.SyncForQuery();
     const RayIn r = MakeRay(origin, direction, maxDistance);
     if (glm::length(direction) == 0.f || !(maxDistance > 0.f)) return std::nullopt;
     const bool hitTriggers = triggers == QueryTriggers::Collide;
@@ -290,7 +290,7 @@ std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direc
 size_t Physics::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
                            QueryTriggers triggers, std::vector<RaycastHit>& out) {
     Impl& m = *impl_;
-    m.SyncPoses();
+    m.SyncForQuery();
     out.clear();
     if (glm::length(direction) == 0.f || !(maxDistance > 0.f)) return 0;
     const RayIn r = MakeRay(origin, direction, maxDistance);
@@ -395,7 +395,7 @@ struct ContactCallback final : btCollisionWorld::ContactResultCallback {
 std::optional<Physics::Impl::SweepHit> Physics::Impl::Sweep(const btConvexShape& shape, const Vec3& from,
                                                             const Vec3& to, const GameObject* ignoreHierarchy,
                                                             uint32_t mask, bool hitTriggers) {
-    SyncPoses();
+    SyncForQuery();
     const Vec3 delta = to - from;
     const float len = glm::length(delta);
     if (len < 1e-7f) return std::nullopt;
@@ -413,7 +413,7 @@ std::optional<Physics::Impl::SweepHit> Physics::Impl::Sweep(const btConvexShape&
 void Physics::Impl::Contacts(btCollisionObject& probe, const GameObject* ignoreHierarchy, uint32_t mask,
                              bool hitTriggers,
                              const std::function<void(const btCollisionObject&, const Vec3&, float)>& each) {
-    SyncPoses();
+    SyncForQuery();
     ContactCallback cb;
     cb.probe = &probe;
     cb.ignore = ignoreHierarchy;

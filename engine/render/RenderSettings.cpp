@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/Untrusted.h"
 #include "engine/data/JsonFields.h"
+#include "engine/data/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,19 +28,20 @@ void CheckKeys(const json& j, std::initializer_list<const char*> known, const st
     for (auto it = j.begin(); it != j.end(); ++it) {
         bool ok = false;
         for (const char* k : known) ok = ok || it.key() == k;
-        if (!ok) throw BadValue{where + ": unknown key \"" + it.key() + "\""};
+        if (!ok) throw BadValue{where + ": unknown key " + QuoteUntrusted(it.key())};
     }
 }
 
 float Number(const json& j, const std::string& where) {
-    if (!j.is_number()) throw BadValue{where + ": expected a number, got " + DescribeJson(j)};
-    return j.get<float>();
+    const auto f = j.is_number() ? NarrowToFloat(j.get<double>()) : std::nullopt;
+    if (!f) throw BadValue{where + ": expected a number within the float range, got " + DescribeJson(j)};
+    return *f;
 }
 
 // [r, g, b] or [r, g, b, a], each 0..1.
 Color ReadColor(const json& j, const std::string& where) {
     bool ok = j.is_array() && (j.size() == 3 || j.size() == 4);
-    for (size_t i = 0; ok && i < j.size(); ++i) ok = j[i].is_number();
+    for (size_t i = 0; ok && i < j.size(); ++i) ok = j[i].is_number() && NarrowToFloat(j[i].get<double>());
     if (!ok) throw BadValue{where + ": expected a colour [r, g, b] or [r, g, b, a], got " + DescribeJson(j)};
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.f};
 }

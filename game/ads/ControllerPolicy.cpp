@@ -23,6 +23,7 @@ OLDHOUSE_OPERATION(ControllerPolicy, _Link)
 OLDHOUSE_OPERATION(ControllerPolicy, _WebGlPlay)
 OLDHOUSE_REGISTER(PolicyButton)
 OLDHOUSE_OPERATION(PolicyButton, _Click)
+OLDHOUSE_REGISTER(AppTrackingTransparencyExample)
 
 namespace {
 

@@ -46,4 +46,11 @@ public:
     void _Click();
 };
 
+// The tracking-permission request on the "Policy" scene's panel. Some phones ask
+// the player before an app may track them; the desktop has no such permission,
+// so the behaviour exists (scenes carry it by name) and does nothing.
+class AppTrackingTransparencyExample : public engine::Behaviour {
+    OLDHOUSE_TYPE(AppTrackingTransparencyExample)
+};
+
 }  // namespace game

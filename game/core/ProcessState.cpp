@@ -7,6 +7,8 @@
 #include "game/ads/ADSadmob.h"
 #include "game/ads/ConsertController.h"
 #include "game/chapters/gameSquid/RedLight.h"
+#include "game/chapters/newyear/Alarms.h"
+#include "game/chapters/newyear/Fireworks.h"
 #include "game/core/HalloweenGlobal.h"
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
@@ -17,6 +19,7 @@
 #include "game/enemies/HumanMaNightmare.h"
 #include "game/enemies/HumanPa.h"
 #include "game/enemies/HumanPaNightmare.h"
+#include "game/enemies/Skeleton.h"
 #include "game/enemies/zones/CameraZones.h"
 #include "game/frontend/ChapterPlaceholder.h"
 #include "game/frontend/PlayerSettings.h"
@@ -55,6 +58,9 @@ void ResetProcessState() {
     HumanPa::State2 = HumanPaNightmare::State2 = 0;
     HumanPa::_PositionGo2 = HumanPaNightmare::_PositionGo2 = engine::Vec3(0.f);
     Zone5::GApoint1 = Zone5::GApoint2 = Zone5::GApoint3 = engine::Vec3(0.f);
+    // The Halloween skeletons' first target and their king's sleep.
+    Skeleton::PositionGo = SkeletonKing::PositionGo = engine::Vec3(0.f);
+    SkeletonKing::_GlobalState = 0;
     // The rainbow chapter's adults.
     RainBowGame_MA::PositionGo = RainBowGame_MA::PositionOld = engine::Vec3(0.f);
     RainBowGame_PA::CameraPosition = true;
@@ -64,6 +70,9 @@ void ResetProcessState() {
     chapter1granny1granny::Action = 0;
     chapter1grandpa1grandpa::Action = 0;
     CameraDead::_TimeDead = 1;
+    // The New Year's salute and alarms.
+    StartFireworks::StateSalute = 0;
+    NY_Signalizaciya1::_State = NY_Signalizaciya2::_State = 0;
     GS_Doll::_DollSee = false;
     GS_Doll::_DollSeeCols = 0;
     ChapterPlaceholder::missingScene.clear();

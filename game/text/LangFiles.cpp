@@ -1,6 +1,8 @@
 #include "game/text/LangFiles.h"
 
+#include "engine/core/Untrusted.h"
 #include "engine/core/World.h"
+#include "engine/data/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,7 +41,7 @@ std::string Listed(const std::vector<std::string>& names) {
     return out.empty() ? "none" : out;
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) { return engine::QuoteUntrusted(s); }
 
 // The file as a JSON object, or nothing with the reason in problems.
 std::optional<json> ReadObject(const std::filesystem::path& file, std::string_view consequence,
@@ -52,11 +54,19 @@ std::optional<json> ReadObject(const std::filesystem::path& file, std::string_vi
     std::ostringstream text;
     text << in.rdbuf();
     json root;
+    if (auto trouble = engine::JsonTroubleLine(text.str(), file.string())) {
+        problems.push_back(*trouble + "; " + std::string(consequence));
+        return std::nullopt;
+    }
     try {
         root = json::parse(text.str());
     } catch (const json::parse_error& e) {
         problems.push_back(file.string() + ": not valid UTF-8 JSON (stops making sense at byte " +
                            std::to_string(e.byte) + "); " + std::string(consequence));
+        return std::nullopt;
+    } catch (const json::exception& e) {
+        problems.push_back(file.string() + ": not valid JSON (" + engine::EscapeUntrusted(e.what(), 200) + "); " +
+                           std::string(consequence));
         return std::nullopt;
     }
     if (!root.is_object()) {

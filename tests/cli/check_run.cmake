@@ -8,6 +8,7 @@
 # hold that value (e.g. Death 1). With -DDUMP_ACTIVE=ON|OFF (and no axis)
 # the object must be shown or hidden.
 # With -DSCENE=name the dump must have been written in that scene (e.g. "final").
+# With -DABSENT=file that file must not exist after the run.
 # Arguments arrive joined with "|" so that ctest passes them through as one value.
 string(REPLACE "|" ";" CMD "${CMD}")
 execute_process(COMMAND ${CMD} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -17,6 +18,10 @@ if(NOT code EQUAL EXPECT_CODE)
 endif()
 if(DEFINED EXPECT_OUTPUT AND NOT all MATCHES "${EXPECT_OUTPUT}")
   message(FATAL_ERROR "output does not match '${EXPECT_OUTPUT}':\n${all}")
+endif()
+if(DEFINED ABSENT AND EXISTS "${ABSENT}")
+  file(REMOVE "${ABSENT}")
+  message(FATAL_ERROR "the run left ${ABSENT} behind")
 endif()
 if(DEFINED EXPECT_LINES)
   string(STRIP "${all}" stripped)

@@ -1,6 +1,8 @@
 #include "engine/anim/internal/AnimFile.h"
 
+#include "engine/core/Untrusted.h"
 #include "engine/data/JsonFields.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Resources.h"
 
 #include <cmath>
@@ -11,17 +13,20 @@
 namespace engine::animfile {
 namespace {
 // The loaders' ordered JSON, described the way the scene loader describes values.
-std::string DescribeJson(const Json& value) { return engine::DescribeJson(nlohmann::json(value)); }
+std::string DescribeJson(const Json& value) { return engine::DescribeJson(value); }
 }  // namespace
 
 Json Parse(const std::string& text) {
+    if (auto trouble = FindJsonTrouble(text)) throw FormatError("at " + LineAndColumn(text, trouble->byte) + ": " + trouble->what);
     try {
         return Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
     } catch (const Json::parse_error& e) {
         // nlohmann's text starts with "[json.exception.parse_error.101] parse error at line 3, ...".
         std::string what = e.what();
         if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
-        throw FormatError(what);
+        throw FormatError(EscapeUntrusted(what, 200));
+    } catch (const Json::exception& e) {
+        throw FormatError(EscapeUntrusted(e.what(), 200));
     }
 }
 
@@ -61,15 +66,15 @@ void CheckKeys(const Json& object, std::initializer_list<const char*> allowed, c
         if (known) continue;
         std::string list;
         for (const char* a : allowed) list += (list.empty() ? "" : ", ") + std::string(a);
-        throw FormatError(where + ": unknown key \"" + key + "\" (expected " + list + ")");
+        throw FormatError(where + ": unknown key " + QuoteUntrusted(key) + " (expected " + list + ")");
     }
 }
 
 float Number(const Json& value, const std::string& where) {
     if (!value.is_number()) throw FormatError(where + ": expected a number, got " + DescribeJson(value));
-    const double d = value.get<double>();
-    if (!std::isfinite(d)) throw FormatError(where + ": expected a finite number");
-    return static_cast<float>(d);
+    const auto f = NarrowToFloat(value.get<double>());
+    if (!f) throw FormatError(where + ": expected a number within the float range, got " + DescribeJson(value));
+    return *f;
 }
 
 bool Boolean(const Json& value, const std::string& where) {

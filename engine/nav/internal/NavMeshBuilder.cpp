@@ -1,5 +1,6 @@
 #include "engine/nav/internal/NavMeshBuilder.h"
 
+#include "engine/data/ContentLimits.h"
 #include "engine/nav/NavSettings.h"
 #include "engine/nav/internal/NavGeometry.h"
 #include "engine/nav/internal/NavParallel.h"
@@ -232,6 +233,14 @@ NavMeshBlob BuildNavMesh(const NavGeometry& geometry, const NavSettings& setting
     // A grid of square tiles over the geometry, with few enough tiles to number.
     const float sizeX = geometry.boundsMax.x - geometry.boundsMin.x;
     const float sizeZ = geometry.boundsMax.z - geometry.boundsMin.z;
+    // The grid is held tile by tile, but its cells still cost time: a level far
+    // wider than any house (two boxes placed kilometres apart) is refused.
+    if (!(std::max(sizeX, sizeZ) / cfg.cs <= static_cast<float>(limits::kNavCellsPerSide))) {
+        errors.push_back("the walkable area spans " + std::to_string(static_cast<long long>(sizeX)) + " x " +
+                         std::to_string(static_cast<long long>(sizeZ)) + " m, more than " +
+                         std::to_string(limits::kNavCellsPerSide) + " cells along a side; try a larger cellSize");
+        return blob;
+    }
     int tileCells = std::max(options.tileCells, 16);
     int gw = 0, gh = 0;
     for (;; tileCells *= 2) {

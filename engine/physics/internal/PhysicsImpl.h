@@ -1,6 +1,7 @@
 #pragma once
 // Inside the physics: how components are mirrored into Bullet. Only the .cpp
 // files of engine/physics include this.
+#include "engine/core/BehaviourTurns.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Physics.h"
@@ -120,6 +121,20 @@ struct Physics::Impl {
     void Forget(GameObject& object);
     void SyncPoses();
     void SyncFields();
+    // Before a ray, a sweep or an overlap: every shape field and pose as the
+    // code set them so far this frame, not as of the last step.
+    // Fields are plain members, written without telling anyone, so they are
+    // compared once for each behaviour turn (and each new collider) that queries.
+    void SyncForQuery() {
+        if (fieldsCheckedTurn != BehaviourTurns() || shapesAdded) {
+            SyncFields();
+            fieldsCheckedTurn = BehaviourTurns();
+            shapesAdded = false;
+        }
+        SyncPoses();
+    }
+    uint64_t fieldsCheckedTurn = ~0ull;
+    bool shapesAdded = true;
     void ApplyBodyCommands(float dt);
     void WriteBack();
     Rigidbody* BodyOf(const Collider& c) const;

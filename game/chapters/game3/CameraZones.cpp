@@ -18,14 +18,13 @@ OLDHOUSE_REGISTER(CameraGame3Zone)
 namespace {
 
 using VG = VariblesGlobal;
-constexpr const char* kGrandfather = "GrandPaSon";
 
 }  // namespace
 
 // ---------------------------------------------------------------- ZoneGame3
 
 void ZoneGame3::Fields(engine::FieldBinder& f) {
-    f("State", State)("alarmOnEveryEntry", alarmOnEveryEntry)("mInfoBox", mInfoBox);
+    f("State", State)("alarmOnEveryEntry", alarmOnEveryEntry)("grandfather", grandfather)("mInfoBox", mInfoBox);
     f("PosPoliceTeleport", PosPoliceTeleport)("CopCar1y1", CopCar1y1)("CopCar1y1DefPos", CopCar1y1DefPos);
 }
 
@@ -33,7 +32,7 @@ void ZoneGame3::Lookups(engine::LookupBinder& l) const {
     l.Object("PosPoliceTeleport").Object("CopCar1y1").Object("Canvas").Tag("Player");
     l.Template("UI/IcoCamera");
     DeclareInfobox(l);
-    if (alarmOnEveryEntry) l.Object(kGrandfather).Sound("Sound/SoundSignalizaciya");
+    if (alarmOnEveryEntry) l.Object(grandfather).Sound("Sound/SoundSignalizaciya");
 }
 
 void ZoneGame3::Start() {
@@ -73,7 +72,7 @@ void ZoneGame3::OnTriggerEnter(engine::Collider& other) {
 void ZoneGame3::RaiseAlarm() {
     mInfoBox = ShowInfobox(*this, VariblesGlobalText::Text96);
     if (GrandPaSon::CameraPosition)
-        if (const engine::GameObject* point = PosPoliceTeleport.Get()) TeleporteT(kGrandfather, point->transform().position());
+        if (const engine::GameObject* point = PosPoliceTeleport.Get()) TeleporteT(grandfather.c_str(), point->transform().position());
     if (engine::GameObject* car = CopCar1y1.Get()) car->transform().SetPosition(CopCar1y1DefPos);
     VG::SonSee = 1;
     if (Find("IcoCamera")) return;

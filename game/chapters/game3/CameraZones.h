@@ -23,6 +23,9 @@ public:
 
     int State = 0;  // 1 once the message was said (never set where every entry alarms)
     bool alarmOnEveryEntry = false;
+    // Who the alarm puts by the police car: the son, or the chapter's own
+    // grandfather where the son is not in the scene (the New Year's "GrandPaSon2").
+    std::string grandfather = "GrandPaSon";
     engine::ObjectRef mInfoBox, PosPoliceTeleport, CopCar1y1;
     engine::Vec3 CopCar1y1DefPos{0.f};
 

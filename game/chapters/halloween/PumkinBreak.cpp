@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistration.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/chapters/halloween/Setup.h"
 #include "game/core/HalloweenGlobal.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/items/ItemRegistration.h"
@@ -75,7 +76,11 @@ void PumkinBreak::TakeObject() {
     Instantiate(kBreakSound, at, engine::IdentityQuat());
     Instantiate(kPieces, at, transform().rotation());
     ++HalloweenGlobal::PumkinBreakCol;
-    ShowInfobox(*this, VariblesGlobalText::Text79 + " " + std::to_string(HalloweenGlobal::PumkinBreakCol));
+    // The Halloween chapter's own hunt has milestones instead of a spoken count.
+    if (PumpkinMilestones* milestones = PumpkinMilestones::instance.Get())
+        milestones->Broken(HalloweenGlobal::PumkinBreakCol, at);
+    else
+        ShowInfobox(*this, VariblesGlobalText::Text79 + " " + std::to_string(HalloweenGlobal::PumkinBreakCol));
     _GetEnergetik();
     DeactivateAndDestroy(&gameObject());
 }

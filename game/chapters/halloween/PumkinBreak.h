@@ -2,7 +2,7 @@
 // The pumpkins of the Halloween hunt. One breaks under a tap with the axe, the
 // hammer, the crowbar or the knife, or under a bullet; each broken one counts
 // towards the 15 the classic chapters' exits ask for during the hunt, says the
-// count, and the 1st, 4th, 7th... leave an energy drink behind. What is left of
+// count (or, where the scene has PumpkinMilestones, passes it on), and the 1st, 4th, 7th... leave an energy drink behind. What is left of
 // it flies apart (PumkinBoom) and sinks away.
 #include "engine/core/Object.h"
 #include "game/items/ItemBase.h"

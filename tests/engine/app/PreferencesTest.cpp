@@ -1,7 +1,11 @@
 #include "engine/app/Preferences.h"
 
+#include "engine/app/AtomicFile.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -183,7 +187,8 @@ TEST(Preferences, CorruptFileReadsAsEmptyAndIsRewrittenWhole) {
             ASSERT_TRUE(prefs.Save());
         }
         EXPECT_EQ(ReadBytes(file), kHeader + "fresh=7\n");
-        EXPECT_EQ(ReadBytes(dir.path() / "preferences.txt.corrupt"), c.bytes) << "the old bytes are kept aside";
+        // The old bytes are kept aside, at most as many as a preferences file may hold.
+        EXPECT_EQ(ReadBytes(dir.path() / "preferences.txt.corrupt"), c.bytes.substr(0, kMaxSmallFileSize));
         LogCapture log;
         EXPECT_EQ(Preferences(file).GetInt("fresh"), 7);
         EXPECT_TRUE(log.warnings.empty());
@@ -202,19 +207,63 @@ TEST(Preferences, SaveCreatesMissingDirectoriesAndLeavesNoTemporaryFile) {
     EXPECT_EQ(ReadBytes(nested / "preferences.txt"), kHeader + "a=1\nb=2\n");
 }
 
-TEST(Preferences, SaveThroughSymlinkUpdatesTheLinkedFile) {
+// A link in the file's place could point anywhere (run as root, at /dev/null):
+// the save replaces the link with a plain file and never touches its target.
+TEST(Preferences, SaveReplacesALinkAndNeverWritesThroughIt) {
     TempDir dir;
-    fs::create_directories(dir.path() / "dotfiles");
-    const fs::path real = dir.path() / "dotfiles" / "oldhouse.txt";
-    const fs::path link = dir.path() / "preferences.txt";
+    fs::create_directories(dir.path() / "elsewhere");
+    const fs::path real = dir.path() / "elsewhere" / "oldhouse.txt";
+    const fs::path pipe = dir.path() / "elsewhere" / "pipe";
     WriteBytes(real, kHeader + "a=1\n");
-    fs::create_symlink(fs::path("dotfiles") / "oldhouse.txt", link);
-    Preferences prefs(link);
-    EXPECT_EQ(prefs.GetInt("a"), 1);
-    prefs.SetInt("a", 2);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const fs::path& target : {real, pipe}) {
+        SCOPED_TRACE(target.string());
+        const fs::path link = dir.path() / "preferences.txt";
+        fs::remove(link);
+        fs::create_symlink(target, link);
+        LogCapture log;
+        Preferences prefs(link);
+        prefs.SetInt("a", 2);
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_FALSE(fs::is_symlink(link));
+        EXPECT_TRUE(fs::is_regular_file(link));
+        EXPECT_EQ(ReadBytes(link), kHeader + "a=2\n");
+    }
+    EXPECT_EQ(ReadBytes(real), kHeader + "a=1\n");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+// A pipe in the file's place once held the game at its first screen: the open
+// waited for a writer that never came.
+TEST(Preferences, APipeOrAFolderInTheFilesPlaceIsReadAsBrokenAndNeverReplaced) {
+    TempDir dir;
+    const fs::path file = dir.path() / "preferences.txt";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    LogCapture log;
+    Preferences prefs(file);
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find("not a regular file"), std::string::npos) << log.warnings[0];
+    prefs.SetInt("a", 1);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_TRUE(fs::is_fifo(file));
+    EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"preferences.txt"});
+}
+
+TEST(Preferences, TemporariesOfInterruptedSavesAreCleanedOnlyWhenTheirSaverIsGone) {
+    TempDir dir;
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string stale = ".preferences.txt.tmp-" + std::to_string(gone) + "-0";
+    const std::string busy = ".preferences.txt.tmp-" + std::to_string(::getppid()) + "-3";  // a saver still running
+    WriteBytes(dir.path() / stale, "half a sav");
+    WriteBytes(dir.path() / busy, "half a sav");
+    WriteBytes(dir.path() / ".other.tmp-1-1", "not ours");
+    Preferences prefs(dir.path() / "preferences.txt");
+    prefs.SetInt("a", 1);
     ASSERT_TRUE(prefs.Save());
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(ReadBytes(real), kHeader + "a=2\n");
+    EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"preferences.txt", busy, ".other.tmp-1-1"}));
 }
 
 TEST(Preferences, FailedSaveReturnsFalseAndWarns) {

@@ -32,7 +32,10 @@ protected:
               "broken\n"
               "two words too\n"
               "Other Main\n"
-              "away Missing\n");
+              "away Missing\n"
+              "up ../secret\n"
+              "abs /tmp/secret\n");
+        std::ofstream(root_ / "secret.json") << kScene;
     }
     void TearDown() override { fs::remove_all(root_); }
     void Write(const char* file, const char* text) { std::ofstream(root_ / "scenes" / file) << text; }
@@ -60,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Names, SceneAliasPath,
                                            AliasCase{"broken", "broken.json"},    // a bad line is no alias
                                            AliasCase{"two", "two.json"},          // nor is one with extra words
                                            AliasCase{"unknown", "unknown.json"},  // not listed
-                                           AliasCase{"away", "Missing.json"}));   // followed even to nothing
+                                           AliasCase{"away", "Missing.json"},     // followed even to nothing
+                                           AliasCase{"up", "up.json"},            // never out of the folder
+                                           AliasCase{"abs", "abs.json"}));
 
 TEST_F(SceneAlias, BothNamesLoadTheSceneAndKeepTheAskedName) {
     World world(WorldOptions{root_, 1});
@@ -69,6 +74,19 @@ TEST_F(SceneAlias, BothNamesLoadTheSceneAndKeepTheAskedName) {
         EXPECT_NE(world.Find("Marker"), nullptr) << name;
         EXPECT_EQ(world.activeSceneName(), name);
     }
+}
+
+// Like templates, scenes stay inside their folder, whoever names them (a flag, a behaviour).
+TEST_F(SceneAlias, NamesThatLeaveTheScenesFolderAreRefused) {
+    World world(WorldOptions{root_, 1});
+    ASSERT_TRUE(world.LoadSceneNow("Main"));
+    for (const std::string& name : std::vector<std::string>{"../secret", (root_ / "secret").string(), "Main/../../secret", ""}) {
+        EXPECT_TRUE(world.scenes().Path(name).empty()) << name;
+        auto loaded = world.LoadSceneNow(name);
+        ASSERT_FALSE(loaded) << name;
+        EXPECT_NE(loaded.error().find("not a scene name"), std::string::npos) << loaded.error();
+    }
+    EXPECT_EQ(world.activeSceneName(), "Main");
 }
 
 TEST_F(SceneAlias, AnAliasToNothingFailsAndKeepsTheScene) {

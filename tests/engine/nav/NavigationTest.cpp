@@ -147,17 +147,19 @@ void PrintTo(const BadSettingCase& c, std::ostream* os) { *os << c.name; }
 
 class BadSettings : public ::testing::TestWithParam<BadSettingCase> {};
 
-TEST_P(BadSettings, AreReportedAndTheDefaultsStillBuild) {
+// Like every other bad field, a bad setting stops the load and the scene in play stays.
+TEST_P(BadSettings, StopTheLoadWithOneLine) {
     Harness h;
-    testsupport::LogCapture log;
-    ASSERT_TRUE(Loaded(h.LoadSceneJson(
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(navtest::SceneJson(navtest::TwoRooms(), "", "{}"), "hall")));
+    const auto loaded = h.LoadSceneJson(
         navtest::SceneJson(navtest::TwoRooms(), "", std::string(R"({"navigation":)") + GetParam().navigation + "}"),
-        "cellar")));
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("\"cellar\""), std::string::npos) << log.errors[0];
-    EXPECT_NE(log.errors[0].find(GetParam().mentioned), std::string::npos) << log.errors[0];
+        "cellar");
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().find('\n'), std::string::npos) << loaded.error();
+    EXPECT_NE(loaded.error().find("cellar"), std::string::npos) << loaded.error();
+    EXPECT_NE(loaded.error().find(GetParam().mentioned), std::string::npos) << loaded.error();
+    EXPECT_EQ(h.world().activeSceneName(), "hall");
     EXPECT_TRUE(Nav(h).hasMesh());
-    EXPECT_FLOAT_EQ(Nav(h).settings().agentRadius, NavSettings{}.agentRadius);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -417,3 +417,74 @@ TEST(PointerPicking, ThePressedColliderGetsPressAndRelease) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------ shape changes before a query
+
+// One behaviour resizes a collider (or makes a trigger of it) in its Update;
+// another, later in the same frame, casts in its own.
+namespace physicstest {
+class Resizer : public engine::Behaviour {
+    OLDHOUSE_TYPE(Resizer)
+public:
+    engine::Vec3 size{1.f, 2.f, 0.2f};  // as the scene builds it
+    bool trigger = false;
+    void Update() override {
+        auto* box = gameObject().GetComponent<engine::BoxCollider>();
+        box->size = size;
+        box->isTrigger = trigger;
+    }
+};
+OLDHOUSE_REGISTER(Resizer)
+
+class Caster : public engine::Behaviour {
+    OLDHOUSE_TYPE(Caster)
+public:
+    bool rayHit = false, sphereHit = false;
+    void Update() override {
+        auto& physics = engine::Physics::Of(world());
+        rayHit = physics.Raycast({2, 0, 0}, {0, 0, 1}, 10.f, engine::kAllLayers, engine::QueryTriggers::Ignore).has_value();
+        sphereHit = physics.CheckSphere({0, 0, 5}, 0.2f);
+    }
+};
+OLDHOUSE_REGISTER(Caster)
+}  // namespace physicstest
+
+TEST(PhysicsQueries, QueriesSeeShapeFieldsChangedEarlierInTheFrame) {
+    struct Case {
+        const char* what;
+        Vec3 size;
+        bool trigger;
+        bool rayHits;     // along z at x = 2: only a wide box is in the way
+        bool sphereHits;  // a small ball at the box's centre: any box there, trigger or not
+    };
+    const Case cases[] = {
+        {"a box grown wide", {6, 2, 0.2f}, false, true, true},
+        {"a box shrunk away from the centre ball", {0.1f, 0.1f, 0.1f}, false, false, true},
+        {"a wide box made a trigger", {6, 2, 0.2f}, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        Load(h, R"({"name": "Door", "position": [0, 0, 5], "colliders": [{"shape": "box", "size": [1, 2, 0.2]}],
+                    "components": [{"type": "Resizer"}]},
+                   {"name": "Eyes", "components": [{"type": "Caster"}]})");
+        h.Step();
+        auto& caster = *h.FindAny("Eyes")->GetComponent<physicstest::Caster>();
+        ASSERT_FALSE(caster.rayHit);
+        auto& resizer = *h.FindAny("Door")->GetComponent<physicstest::Resizer>();
+        resizer.size = c.size;
+        resizer.trigger = c.trigger;
+        h.Step();  // the resize and the casts in one frame's Update, before its physics step
+        EXPECT_EQ(caster.rayHit, c.rayHits);
+        EXPECT_EQ(caster.sphereHit, c.sphereHits);
+    }
+}
+
+TEST(PhysicsQueries, ACollidersFieldsSetRightAfterItIsAddedReachTheFirstQuery) {
+    Harness h;
+    Load(h, R"({"name": "Ground"})");
+    engine::GameObject* wall = h.world().CreateObject("Wall");
+    wall->transform().SetPosition({0, 0, 5});
+    wall->AddComponent<engine::BoxCollider>()->size = {8, 3, 0.2f};  // built at the default 1 m, then sized
+    EXPECT_TRUE(PhysicsOf(h).Raycast({3.5f, 1.2f, 0}, {0, 0, 1}, 10.f));
+}

@@ -47,11 +47,10 @@ TEST(RenderSettingsTest, BadValuesAreNamedAndLeaveTheDefaults) {
     }
 }
 
-TEST(RenderSettingsTest, ABadBlockInASceneIsLoggedWithTheSceneName) {
+TEST(RenderSettingsTest, ABadBlockInASceneStopsItsLoadWithTheFileNamed) {
     Harness h;
-    testsupport::LogCapture log;
-    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({ "objects": [], "settings": { "render": { "fog": 3 } } })", "foggy")));
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("scene \"foggy\": settings \"render.fog\": expected an object"), std::string::npos)
-        << log.errors[0];
+    const auto loaded = h.LoadSceneJson(R"({ "objects": [], "settings": { "render": { "fog": 3 } } })", "foggy");
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.error().find("foggy"), std::string::npos) << loaded.error();
+    EXPECT_NE(loaded.error().find("settings \"render.fog\": expected an object"), std::string::npos) << loaded.error();
 }

@@ -101,6 +101,20 @@ INSTANTIATE_TEST_SUITE_P(Answers, RussianPolicy,
                                            RussianCase{"AnsweredNoBefore", 1, nullptr, ConsentPreference::Declined}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The tracking-permission panel carries its behaviour by name; on the desktop it
+// stays hidden and asks nothing, whichever path the scene takes.
+TEST_F(Consent, TrackingPermissionPanelCarriesItsBehaviourAndStaysHidden) {
+    for (const char* language : {"Russian", "English"}) {
+        SCOPED_TRACE(language);
+        OpenPolicy(language);
+        engine::GameObject* panel = h_.FindAny("AppTrackingTransparency");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NE(panel->GetComponent<AppTrackingTransparencyExample>(), nullptr);
+        h_.StepSeconds(0.5);
+        EXPECT_FALSE(Shown("AppTrackingTransparency"));
+    }
+}
+
 TEST_F(Consent, MenuPolicyButtonResetsTheAnswerSoThePanelAsksAgain) {
     ConsentPreference::Write(ConsentPreference::Accepted);
     OpenPolicy("Russian");

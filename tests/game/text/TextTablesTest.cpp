@@ -6,6 +6,7 @@
 #include "game/text/LangFiles.h"
 #include "game/text/VariblesGlobalText.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -251,6 +252,22 @@ TEST_F(TextTablesTest, ABrokenLanguageFileLeavesTheTableEnglishWithOneLine) {
     EXPECT_EQ(VariblesGlobalTextConst::_T[60], "Graphics settings");
     ASSERT_EQ(log.warnings.size(), 1u);
     EXPECT_NE(log.warnings[0].find("German.json"), std::string::npos) << log.warnings[0];
+}
+
+// Numbers past a double, whole numbers past 64 bits and nesting past any stack
+// once threw out of the reader (or overflowed it): each is one line at its place.
+TEST_F(TextTablesTest, ATableWithNumbersOrNestingNoReaderHoldsIsOneLineAtItsPlace) {
+    testsupport::TempDir dir;
+    const std::string cases[] = {"{\"_T\": [\"a\"],\n \"x\": 1e400}", "{\"x\": 123456789012345678901234567890}",
+                                 "{\"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
+    for (const std::string& text : cases) {
+        dir.Write("English.json", text);
+        std::vector<std::string> problems;
+        EXPECT_FALSE(LangFiles::ReadBase(dir.path() / "English.json", problems).has_value());
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find("English.json:"), std::string::npos) << problems[0];
+        EXPECT_LT(problems[0].size(), 400u);
+    }
 }
 
 TEST_F(TextTablesTest, AMissingEnglishFileShowsDashesInsteadOfCrashing) {

@@ -25,7 +25,7 @@ protected:
     static constexpr const char* kRoom = "room";
 
     RouteRoom() {
-        for (const char* finale : {"final", "final2", "final3"})
+        for (const char* finale : {"final", "final2", "final3", "newyearfinal", "newyearfinal2"})
             content_.Put(std::string("scenes/") + finale + ".json", R"({"objects": [{"name": "FinaleStandIn"}]})");
         NewRoom();
     }
