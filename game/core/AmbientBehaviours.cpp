@@ -1,5 +1,7 @@
 #include "game/core/AmbientBehaviours.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Primitives.h"
 #include "engine/core/Random.h"
@@ -12,6 +14,18 @@ namespace game {
 
 OLDHOUSE_REGISTER(LightChange)
 OLDHOUSE_REGISTER(soundbg)
+OLDHOUSE_REGISTER(HumanRandomAnim)
+OLDHOUSE_REGISTER(MonsterSteps)
+
+// OnEnable runs at creation too, once the fields are set.
+void HumanRandomAnim::OnEnable() {
+    engine::AnimationPlayer* player = _Anim.Get();
+    if (!player || _AnimName.empty()) return;
+    player->loop = true;
+    player->Play(_AnimName);
+    if (const engine::AnimationClip* clip = player->clipData())
+        player->Advance(random().Range(0.f, 1.f) * clip->length);
+}
 
 void LightChange::Update() {
     // A triangle wave over the running time: up from 0 to 4 in 4 s, down again in the next 4.

@@ -1,8 +1,12 @@
 #pragma once
 // The house's atmosphere: a light that keeps failing, and a scare sound now
 // and then when the player walks into certain places.
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+#include <string>
 
 namespace game {
 
@@ -28,6 +32,23 @@ public:
     void Lookups(engine::LookupBinder& l) const override;
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
+};
+
+// Background figures: starts a looping clip at a random point of its pass, at
+// creation and whenever the object comes back, so figures side by side do not
+// move in step.
+class HumanRandomAnim : public engine::Behaviour {
+    OLDHOUSE_TYPE(HumanRandomAnim)
+public:
+    engine::Ref<engine::AnimationPlayer> _Anim;  // the figure's clip player
+    std::string _AnimName;                       // the clip to loop
+    void Fields(engine::FieldBinder& f) override { f("_Anim", _Anim)("_AnimName", _AnimName); }
+    void OnEnable() override;
+};
+
+// Marks a monster's footfall sources in the templates; it does nothing.
+class MonsterSteps : public engine::Behaviour {
+    OLDHOUSE_TYPE(MonsterSteps)
 };
 
 }  // namespace game

@@ -9,14 +9,16 @@
 
 namespace game {
 
-void LoadGame0::Awake() {
-    PrefabManager::instance = gameObject().AddComponent<PrefabManager>();
-    gameObject().AddComponent<EventManager>()->_Initialization();
+void InstallRegistries(engine::GameObject& host) {
+    PrefabManager::instance = host.AddComponent<PrefabManager>();
+    host.AddComponent<EventManager>()->_Initialization();
     VariblesGlobalText::_Initialization();
     VariblesGlobalTextConst::_Initialization();
     // The bot chapters read the mode by name.
     VariblesGlobal::_GameMode = GameModeName(VariblesGlobal::GameMode);
 }
+
+void LoadGame0::Awake() { InstallRegistries(gameObject()); }
 
 OLDHOUSE_REGISTER(LoadGame0)
 

@@ -6,6 +6,11 @@
 
 namespace game {
 
+// What every scene with the registries sets up first: the template registry
+// and the event registry on the host object, both text tables, and the mode's
+// name the bots read. The toilet chapter's bootstrap does the same itself.
+void InstallRegistries(engine::GameObject& host);
+
 class LoadGame0 : public engine::Behaviour {
     OLDHOUSE_TYPE(LoadGame0)
 public:

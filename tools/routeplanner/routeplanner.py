@@ -124,6 +124,8 @@ class Planner:
         if f.get(PLAYER) is None:
             raise LegError(f"no \"{PLAYER}\" in the scene \"{f['scene']}\"")
         camera = f.get(CAMERA) or f.get(CAMERA_BY_NAME)
+        if camera is None:
+            raise LegError(f"no \"{CAMERA}\" in the scene \"{f['scene']}\"")
         return (tuple(f[PLAYER]["position"]), f[PLAYER]["rotation"][1], tuple(camera["position"]),
                 wrap180(camera["rotation"][0]))
 

@@ -24,7 +24,7 @@ namespace {
 // it is empty, every offered chapter opens: the stand-in branch below goes
 // (each button must then arrive at a chapter of its own), and with it the
 // stand-in scene "ChapterMissing" and ChapterPlaceholder.
-const std::set<std::string> kStillMissing = {"Toilet"};
+const std::set<std::string> kStillMissing = {};
 
 // The chapter buttons of a picker: every button bound to the picker's behaviour.
 std::vector<std::string> ChapterButtons(const engine::World& world, const std::string& picker) {
