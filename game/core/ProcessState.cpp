@@ -21,7 +21,6 @@
 #include "game/enemies/HumanPaNightmare.h"
 #include "game/enemies/Skeleton.h"
 #include "game/enemies/zones/CameraZones.h"
-#include "game/frontend/ChapterPlaceholder.h"
 #include "game/frontend/PlayerSettings.h"
 #include "game/player/badend/BadEndCast.h"
 #include "game/player/death/CameraDead.h"
@@ -75,7 +74,6 @@ void ResetProcessState() {
     NY_Signalizaciya1::_State = NY_Signalizaciya2::_State = 0;
     GS_Doll::_DollSee = false;
     GS_Doll::_DollSeeCols = 0;
-    ChapterPlaceholder::missingScene.clear();
     SetupGame::_LinkPolicy = std::string(SetupGame::kDefaultLinkPolicy);
 
     ConsertController::ResetStatics();

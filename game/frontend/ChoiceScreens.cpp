@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/VariblesGlobal.h"
-#include "game/frontend/ChapterPlaceholder.h"
 #include "game/frontend/SceneFlow.h"
 #include "game/text/VariblesGlobalText.h"
 
@@ -120,7 +119,7 @@ void selectchapter::gameToilet() { LoadChapter("Toilet"); }
 void selectchapter::LoadChapter(const std::string& scene) {
     flow::ShowPanelLoad(*this, PopupParent::CanvasByName);
     flow::RequestInterstitial();
-    flow::LoadSceneAfter(*this, ChapterPlaceholder::SceneOrPlaceholder(world(), scene), kMenuWait);
+    flow::LoadSceneAfter(*this, scene, kMenuWait);
 }
 
 // ---------------------------------------------------------------- NightmareChapters
@@ -138,7 +137,7 @@ void NightmareChapters_Con::LoadChapter(const char* scene) {
     VariblesGlobal::LoadScene = scene;
     flow::ShowPanelLoad(*this, PopupParent::PublishedCanvas, /*named=*/false);
     flow::RequestInterstitial();
-    flow::LoadSceneAfter(*this, ChapterPlaceholder::SceneOrPlaceholder(world(), "NightmareStart"), kMenuWait);
+    flow::LoadSceneAfter(*this, "NightmareStart", kMenuWait);
 }
 
 // ---------------------------------------------------------------- small ones

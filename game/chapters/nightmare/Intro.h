@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 
+#include <string>
 
 namespace game {
 
@@ -22,6 +23,7 @@ public:
     void Update() override;
 
 private:
+    std::string ChapterToLoad() const;
     bool leaving_ = false;
 };
 

@@ -292,6 +292,15 @@ TEST(NightmareIntro, LoadsTheStoredChapterSixSecondsIn) {
     EXPECT_EQ(h.world().activeSceneName(), "game2");
 }
 
+TEST(NightmareIntro, AStoredNameWithNoChapterBehindItGoesBackToTheMenu) {
+    VG::GameModeNightmare = 1;
+    VG::LoadScene = "no-such-chapter";
+    gametest::GameHarness h;
+    ASSERT_TRUE(Loaded(h.LoadScene("NightmareStart")));
+    h.StepSeconds(6.5);
+    EXPECT_EQ(h.world().activeSceneName(), "main");
+}
+
 TEST(NightmareResults, TimeReadsWholeMinutesAndTwoDigitSeconds) {
     struct Row {
         double seconds;

@@ -8,14 +8,12 @@
 #include "engine/ui/UiActions.h"
 #include "game/ads/ADSTarnwick.h"
 #include "game/core/VariblesGlobal.h"
-#include "game/frontend/ChapterPlaceholder.h"
 #include "game/frontend/StartUiMain.h"
 #include "tests/game/GameHarness.h"
 #include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -41,15 +39,8 @@ protected:
         ADSTarnwick::instance = &ads_;
     }
     const std::string& Scene() { return h_.world().activeSceneName(); }
-    // The scene a chapter button ends in: its own, or the stand-in naming it.
-    void ExpectArrivedAt(const std::string& scene) {
-        if (std::filesystem::exists(h_.world().scenes().Path(scene))) {
-            EXPECT_EQ(Scene(), scene);
-        } else {
-            EXPECT_EQ(Scene(), ChapterPlaceholder::kScene);
-            EXPECT_EQ(ChapterPlaceholder::missingScene, scene);
-        }
-    }
+    // Every chapter a button names is in the build: the button ends in it.
+    void ExpectArrivedAt(const std::string& scene) { EXPECT_EQ(Scene(), scene); }
 
     gametest::GameHarness h_;
     CountingAds ads_;
@@ -194,49 +185,6 @@ TEST_P(NightmareRoute, StoresTheChapterAndGoesThroughTheNightmareIntro) {
 INSTANTIATE_TEST_SUITE_P(Chapters, NightmareRoute,
                          ::testing::Values(NightmareCase{"ButtonChapter1", "game"}, NightmareCase{"ButtonChapter2", "game2"},
                                            NightmareCase{"ButtonChapter3", "game3"}));
-
-// ---------------------------------------------------------------- the stand-in
-
-TEST_F(MenuFlow, TheStandInNamesTheChapterAndReturnsToTheMenu) {
-    ChapterPlaceholder::missingScene = "Toilet";
-    Open(ChapterPlaceholder::kScene);
-    EXPECT_EQ(engine::TextOf(h_.world(), "TextScene"), "\"Toilet\"");
-    h_.StepSeconds(5.8);
-    EXPECT_EQ(Scene(), ChapterPlaceholder::kScene);
-    h_.StepSeconds(2.5);
-    EXPECT_EQ(Scene(), "main");
-    EXPECT_NE(h_.world().FindObjectOfType<StartUiMain>(), nullptr);
-}
-
-struct StandInLanguage {
-    const char* picked;  // VariblesGlobal::SelectLanguage
-    const char* device;
-    const char* message;
-    friend void PrintTo(const StandInLanguage& c, std::ostream* os) { *os << c.picked << "/" << c.device; }
-};
-
-class StandInMessage : public MenuFlow, public ::testing::WithParamInterface<StandInLanguage> {};
-
-TEST_P(StandInMessage, SpeaksThePlayersLanguageOrEnglish) {
-    VariblesGlobal::SelectLanguage = GetParam().picked;
-    engine::Application::OverrideSystemLanguage(GetParam().device);
-    Open(ChapterPlaceholder::kScene);
-    EXPECT_EQ(engine::TextOf(h_.world(), "TextMessage"), GetParam().message);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Languages, StandInMessage,
-    ::testing::Values(StandInLanguage{"", "German", "Dieses Kapitel wird noch gebaut."},
-                      StandInLanguage{"Russian", "German", "Эта глава ещё в работе."},
-                      StandInLanguage{"", "ChineseTraditional", "本章仍在制作中。"},
-                      StandInLanguage{"", "Unknown", "This chapter is still being built."}));
-
-TEST_F(MenuFlow, TheStandInsButtonGoesBackToTheMenu) {
-    Open(ChapterPlaceholder::kScene);
-    ASSERT_TRUE(engine::ClickButton(h_.world(), "ButtonMenu"));
-    h_.StepSeconds(2.1);
-    EXPECT_EQ(Scene(), "main");
-}
 
 }  // namespace
 }  // namespace game

@@ -1,30 +1,21 @@
 // Every chapter the two chapter pickers offer, opened the way a player opens
 // it: each chapter button of "chapters", and each of "NightmareChapters"
-// through the Nightmare intro. A chapter whose scene is not in this build yet
-// lands on the stand-in scene; those are the ones listed below, and no other.
+// through the Nightmare intro: each must arrive at a scene of its own.
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiActions.h"
 #include "game/core/VariblesGlobal.h"
-#include "game/frontend/ChapterPlaceholder.h"
 #include "tests/game/GameHarness.h"
 #include "tests/support/Loaded.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
 namespace game {
 namespace {
-
-// The chapters still being built. When one lands, take it off this list. When
-// it is empty, every offered chapter opens: the stand-in branch below goes
-// (each button must then arrive at a chapter of its own), and with it the
-// stand-in scene "ChapterMissing" and ChapterPlaceholder.
-const std::set<std::string> kStillMissing = {};
 
 // The chapter buttons of a picker: every button bound to the picker's behaviour.
 std::vector<std::string> ChapterButtons(const engine::World& world, const std::string& picker) {
@@ -40,8 +31,7 @@ struct Picker {
     double wait;  // from the press to the chapter: the menus' 2 s, and the Nightmare intro's 6
 };
 
-TEST(PickerChapters, EveryOfferedChapterOpensBarTheOnesStillMissing) {
-    std::set<std::string> missing;
+TEST(PickerChapters, EveryOfferedChapterOpensASceneOfItsOwn) {
     int opened = 0;
     for (const Picker& p : {Picker{"chapters", "selectchapter", 2.1}, Picker{"NightmareChapters", "NightmareChapters_Con", 8.3}}) {
         gametest::GameHarness probe;
@@ -56,16 +46,11 @@ TEST(PickerChapters, EveryOfferedChapterOpensBarTheOnesStillMissing) {
             ASSERT_TRUE(engine::ClickButton(h.world(), button));
             h.StepSeconds(p.wait);
             const std::string& arrived = h.world().activeSceneName();
-            if (arrived == ChapterPlaceholder::kScene) {
-                missing.insert(ChapterPlaceholder::missingScene);
-            } else {
-                ++opened;
-                EXPECT_NE(arrived, p.scene) << "the button led nowhere";
-                EXPECT_NE(arrived, "NightmareStart") << "the Nightmare intro did not go on";
-            }
+            ++opened;
+            EXPECT_NE(arrived, p.scene) << "the button led nowhere";
+            EXPECT_NE(arrived, "NightmareStart") << "the Nightmare intro did not go on";
         }
     }
-    EXPECT_EQ(missing, kStillMissing) << "a chapter landed or went missing: update kStillMissing";
     EXPECT_GT(opened, 0);
 }
 

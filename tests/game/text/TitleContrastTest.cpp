@@ -87,7 +87,7 @@ void ExpectReadableTitles(engine::World& world, const std::string& where) {
 
 TEST(TitleContrast, EveryMenuTitleReadsAtLeastFourAndAHalfToOne) {
     for (const char* scene : {"Policy", "Main", "NightmareSelect", "pregame", "chapters", "NightmareChapters",
-                              "infocharacter", "ChapterMissing", "badend"}) {
+                              "infocharacter", "badend"}) {
         gametest::GameHarness h;
         ASSERT_TRUE(Loaded(h.LoadScene(scene)));
         h.Step(2);

@@ -141,7 +141,7 @@ protected:
 
 TEST_P(VisibleLabels, EveryMenuSceneSpeaksTheLanguage) {
     for (const char* scene : {"Policy", "Main", "NightmareSelect", "pregame", "chapters", "NightmareChapters",
-                              "infocharacter", "ChapterMissing", "badend"}) {
+                              "infocharacter", "badend"}) {
         gametest::GameHarness h;
         ASSERT_TRUE(Loaded(h.LoadScene(scene)));
         h.Step();
