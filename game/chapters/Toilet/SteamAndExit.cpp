@@ -1,10 +1,10 @@
 #include "game/chapters/Toilet/SteamAndExit.h"
 
-#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Primitives.h"
 #include "engine/core/TypeRegistration.h"
 #include "engine/ui/RectTransform.h"
+#include "game/chapters/promo/BotWinEnding.h"
 #include "game/core/Constants.h"
 #include "game/core/EventManager.h"
 #include "game/core/VariblesGlobal.h"
@@ -66,27 +66,16 @@ engine::Routine ToiletDeadZone::BackToLife() {
 // ---------------------------------------------------------------- ToiletTriggerWin
 
 void ToiletTriggerWin::Lookups(engine::LookupBinder& l) const {
-    l.Tag("Player").Template(kFade).Template(kCutScene).Template(kWinWindow);
+    l.Tag("Player");
+    promo::DeclareBotWinEnding(l, kCutScene);
 }
 
 void ToiletTriggerWin::OnTriggerEnter(engine::Collider& other) {
     if (_State != 0 || !other.gameObject().CompareTag("Player")) return;
     _State = 1;
-    if (FPSController* player = FPSController::instance.Get()) {
-        // The cut-scene's camera listens from now on.
-        if (engine::AudioListener* ears = player->_AudioListener.Get()) ears->SetEnabled(false);
-        player->PlayerState = PlayerStateConstants::Win;
-    }
-    ShowHud(false);
-    CreateRegistered(*this, kFade);
     // The shot is staged about the exit it is played at.
-    Instantiate(kCutScene, transform().position(), transform().rotation());
-    StartCoroutine(ShowWinWindowLater());
-}
-
-engine::Routine ToiletTriggerWin::ShowWinWindowLater() {
-    co_await engine::WaitForSeconds(kWindowAfter);
-    Instantiate(kWinWindow);
+    promo::PlayBotWinEnding(*this, kCutScene, promo::Staging{transform().position(), transform().rotation()},
+                            kWindowAfter);
 }
 
 }  // namespace game

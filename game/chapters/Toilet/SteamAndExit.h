@@ -28,9 +28,7 @@ private:
 class ToiletTriggerWin : public engine::Behaviour {
     OLDHOUSE_TYPE(ToiletTriggerWin)
 public:
-    static constexpr const char* kFade = "E/UI/CanvasBlackWhite";
     static constexpr const char* kCutScene = "Promo/Scenes/Toilet/PromoWin0";
-    static constexpr const char* kWinWindow = "E/UI/CanvasWinWindows";
     static constexpr float kWindowAfter = 17.f;
 
     int _State = 0;  // 1 once the player reached the exit
@@ -40,7 +38,6 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
-    engine::Routine ShowWinWindowLater();
 };
 
 }  // namespace game

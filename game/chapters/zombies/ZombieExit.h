@@ -16,8 +16,6 @@ class ZombieFuseBox;
 class ZombieExit : public engine::Behaviour {
     OLDHOUSE_TYPE(ZombieExit)
 public:
-    static constexpr const char* kWinWindow = "E/UI/CanvasWinWindows";
-
     engine::Ref<ZombieFuseBox> _FuseBox;  // the way is open only once it is complete
     std::string _Promo = "Promo/Scenes/Game/PromoWin0";
     float _WindowAfter = 6.f;  // seconds from the win to the win window

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioListener.h"
 #include "game/chapters/Toilet/LoadGameToilet.h"
 #include "game/chapters/Toilet/SteamAndExit.h"
+#include "game/chapters/promo/BotWinEnding.h"
 #include "game/chapters/Toilet/Valves.h"
 #include "game/core/Constants.h"
 #include "game/core/VariblesGlobal.h"
@@ -244,16 +245,16 @@ TEST_F(ToiletVolumesTest, TheExitPlaysTheWinShotAndOpensTheWinWindowSeventeenSec
     EXPECT_EQ(State(), PlayerStateConstants::Win);
     EXPECT_FALSE(hud->activeSelf());
     if (const engine::AudioListener* ears = stage->player()._AudioListener.Get()) EXPECT_FALSE(ears->enabled());
-    EXPECT_EQ(h().CreatedCount(ToiletTriggerWin::kFade), 1u);
+    EXPECT_EQ(h().CreatedCount(promo::kWinFade), 1u);
     EXPECT_EQ(h().CreatedCount(ToiletTriggerWin::kCutScene), 1u);
     // Once only: the exit does not start over.
     WalkInto(-5.f);
     WalkInto(15.f);
     EXPECT_EQ(h().CreatedCount(ToiletTriggerWin::kCutScene), 1u);
     h().StepSeconds(16.5);
-    EXPECT_EQ(h().CreatedCount(ToiletTriggerWin::kWinWindow), 0u);
+    EXPECT_EQ(h().CreatedCount(promo::kWinWindow), 0u);
     h().StepSeconds(0.6);
-    EXPECT_EQ(h().CreatedCount(ToiletTriggerWin::kWinWindow), 1u);
+    EXPECT_EQ(h().CreatedCount(promo::kWinWindow), 1u);
 }
 
 }  // namespace
