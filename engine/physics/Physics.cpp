@@ -112,7 +112,9 @@ void Physics::OnSceneLoaded(World&, const nlohmann::json& settings) {
                                            (*g)[0].is_number() && (*g)[1].is_number() && (*g)[2].is_number())
             gravity = Vec3((*g)[0].get<float>(), (*g)[1].get<float>(), (*g)[2].get<float>());  // checked as the file was read
     impl_->world->setGravity(ToBt(gravity));
-    // A freshly loaded house went into the tree one wall at a time; rebalance it once.
+    // A freshly loaded house went into the tree one wall at a time; rebalance it once,
+    // at the sizes the load gave its colliders (a size set after adding rebuilds the shape).
+    impl_->SyncFields();
     impl_->SyncPoses();
     impl_->broadphase->m_sets[1].optimizeTopDown();
     impl_->broadphase->m_sets[0].optimizeTopDown();
