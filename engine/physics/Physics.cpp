@@ -66,7 +66,7 @@ Rigidbody* RaycastHit::rigidbody() const { return collider->gameObject().GetComp
 Physics::Impl::Impl(Physics& o) : owner(o) {
     config = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
-    broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase = std::make_unique<CountingBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
     filter = std::make_unique<PairFilter>();
@@ -116,8 +116,7 @@ void Physics::OnSceneLoaded(World&, const nlohmann::json& settings) {
     // at the sizes the load gave its colliders (a size set after adding rebuilds the shape).
     impl_->SyncFields();
     impl_->SyncPoses();
-    impl_->broadphase->m_sets[1].optimizeTopDown();
-    impl_->broadphase->m_sets[0].optimizeTopDown();
+    impl_->broadphase->Rebalance();
 }
 
 // ------------------------------------------------------------ the step
