@@ -1,6 +1,7 @@
-// Physics costs that grow with a house: sight rays against 2,000 boxes, one
-// fixed step of a busy scene (a walking character, triggers, bodies), and the
-// player's own per-frame work (the ground probe and the move).
+// Physics costs that grow with a house: sight rays against 2,000 boxes (in the
+// house, and in the open level other engines are measured on), one fixed step
+// of a busy scene (a walking character, triggers, bodies), and the player's own
+// per-frame work (the ground probe and the move).
 #include "AllocationCounter.h"
 #include "BenchBehaviours.h"
 
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <random>
 
 namespace bench {
@@ -60,33 +62,69 @@ void BuildHouse(engine::World& w, std::mt19937& rng) {
     w.system<engine::Physics>()->OnSceneLoaded(w, nlohmann::json::object());
 }
 
+struct Ray {
+    Vec3 o, d;
+};
+
+// Casts every ray once per iteration and reports the time per ray; the house must
+// really stand at its sizes, or the figure measures something smaller.
+void CastAll(benchmark::State& state, engine::Physics& physics, const std::vector<Ray>& rays, float reach) {
+    size_t hits = 0;
+    AllocationProbe probe;
+    for (auto _ : state) {
+        for (const Ray& r : rays) hits += physics.Raycast(r.o, r.d, reach, engine::kAllLayers).has_value();
+        benchmark::DoNotOptimize(hits);
+    }
+    const double cast = static_cast<double>(rays.size()) * static_cast<double>(state.iterations());
+    state.counters["rays_per_s"] = benchmark::Counter(cast, benchmark::Counter::kIsRate);
+    state.counters["s_per_ray"] = benchmark::Counter(cast, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["hit_share"] = static_cast<double>(hits) / cast;
+    state.counters["allocs_per_10k"] = static_cast<double>(probe.Count()) / static_cast<double>(state.iterations());
+}
+
+// Straight up from a room's middle at eye height the ray meets the underside of
+// the storey above (its floor is 0.2 m thick at 2.9 m): 1.1 m away at real sizes.
+bool HouseAtRealSize(engine::Physics& physics) {
+    auto hit = physics.Raycast({2.5f, 1.7f, 2.5f}, {0.f, 1.f, 0.f}, 10.f, engine::kAllLayers);
+    return hit && std::abs(hit->distance - 1.1f) < 1e-3f;
+}
+
 void BM_SightRays(benchmark::State& state) {
     engine::World world;
     std::mt19937 rng(7);
     BuildHouse(world, rng);
     auto& physics = engine::Physics::Of(world);
-    const float reach = static_cast<float>(state.range(0));
+    if (!HouseAtRealSize(physics)) return state.SkipWithError("the house is not at its real sizes");
     std::uniform_real_distribution<float> u(0.f, 1.f);
-    struct R {
-        Vec3 o, d;
-    };
-    std::vector<R> rays(10000);
-    for (R& r : rays) {
+    std::vector<Ray> rays(10000);
+    for (Ray& r : rays) {
         const float yaw = u(rng) * 6.2831853f, pitch = (u(rng) - 0.5f) * 0.6f;
         r.o = {u(rng) * 40.f, 1.7f + (u(rng) < 0.5f ? 0.f : 3.f), u(rng) * 40.f};
         r.d = {std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
     }
-    size_t hits = 0;
-    AllocationProbe probe;
-    for (auto _ : state) {
-        for (const R& r : rays) hits += physics.Raycast(r.o, r.d, reach, engine::kAllLayers).has_value();
-        benchmark::DoNotOptimize(hits);
-    }
-    state.counters["rays_per_s"] = benchmark::Counter(static_cast<double>(rays.size()) * static_cast<double>(state.iterations()),
-                                                      benchmark::Counter::kIsRate);
-    state.counters["allocs_per_10k"] = static_cast<double>(probe.Count()) / static_cast<double>(state.iterations());
+    CastAll(state, physics, rays, static_cast<float>(state.range(0)));
 }
 BENCHMARK(BM_SightRays)->Arg(30)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The figure other engines are compared on: 10,000 rays of 25 m a frame against
+// 2,000 boxes of 1 × 2 × 1 m standing on a 100 × 100 m level, from eye height.
+void BM_OpenLevelRays(benchmark::State& state) {
+    engine::World world;
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> u(0.f, 1.f);
+    Box(world, {50.f, -0.5f, 50.f}, {100.f, 1.f, 100.f});
+    for (int i = 0; i < 2000; ++i) Box(world, {u(rng) * 100.f, 1.f, u(rng) * 100.f}, {1.f, 2.f, 1.f});
+    world.system<engine::Physics>()->OnSceneLoaded(world, nlohmann::json::object());
+    auto& physics = engine::Physics::Of(world);
+    std::vector<Ray> rays(10000);
+    for (Ray& r : rays) {
+        const float yaw = u(rng) * 6.2831853f, pitch = (u(rng) - 0.5f) * 0.3f;
+        r.o = {u(rng) * 100.f, 1.7f, u(rng) * 100.f};
+        r.d = {std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
+    }
+    CastAll(state, physics, rays, 25.f);
+}
+BENCHMARK(BM_OpenLevelRays)->Unit(benchmark::kMillisecond);
 
 // One 0.02 s frame (one fixed step): a character walking through 50 trigger zones
 // while 20 crates tumble on a floor and 10 agents walk between far corners.

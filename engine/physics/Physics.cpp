@@ -66,7 +66,7 @@ Rigidbody* RaycastHit::rigidbody() const { return collider->gameObject().GetComp
 Physics::Impl::Impl(Physics& o) : owner(o) {
     config = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
-    broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase = std::make_unique<CountingBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
     filter = std::make_unique<PairFilter>();
@@ -112,10 +112,11 @@ void Physics::OnSceneLoaded(World&, const nlohmann::json& settings) {
                                            (*g)[0].is_number() && (*g)[1].is_number() && (*g)[2].is_number())
             gravity = Vec3((*g)[0].get<float>(), (*g)[1].get<float>(), (*g)[2].get<float>());  // checked as the file was read
     impl_->world->setGravity(ToBt(gravity));
-    // A freshly loaded house went into the tree one wall at a time; rebalance it once.
+    // A freshly loaded house went into the tree one wall at a time; rebalance it once,
+    // at the sizes the load gave its colliders (a size set after adding rebuilds the shape).
+    impl_->SyncFields();
     impl_->SyncPoses();
-    impl_->broadphase->m_sets[1].optimizeTopDown();
-    impl_->broadphase->m_sets[0].optimizeTopDown();
+    impl_->broadphase->Rebalance();
 }
 
 // ------------------------------------------------------------ the step

@@ -1,5 +1,5 @@
-// Rays, sphere casts and overlap tests. Rays walk Bullet's bounding-volume
-// trees front to back and stop descending once nothing nearer can be hit;
+// Rays, sphere casts and overlap tests. Rays walk packed copies of Bullet's
+// bounding-volume trees front to back and stop descending once nothing nearer can be hit;
 // boxes, spheres and capsules are intersected exactly here, anything else
 // through Bullet's own ray test.
 #include "engine/core/GameObject.h"
@@ -7,13 +7,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/internal/PhysicsImpl.h"
 
-#include <BulletCollision/BroadphaseCollision/btDbvt.h>
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
 
-#include <xmmintrin.h>
+#include <emmintrin.h>
 
 namespace engine {
 namespace {
@@ -23,27 +21,8 @@ constexpr float kNoHit = std::numeric_limits<float>::infinity();
 struct RayIn {
     Vec3 o, d, inv;
     float maxT;
-    __m128 o4, inv4, xyzMask, wInf;  // the same, four-wide, for the box tests
+    __m128 o1[3], inv1[3];  // each axis in all four lanes, for the packed nodes' box tests
 };
-
-// Entry distance into an axis-aligned box, or kNoHit. The walk does this for
-// every node it opens, so it is four-wide and branch-free; the fourth lane is
-// kept neutral.
-inline float SlabEntry(const RayIn& r, const btVector3& mn, const btVector3& mx, float limit) {
-    const __m128 lo = _mm_loadu_ps(mn.m_floats), hi = _mm_loadu_ps(mx.m_floats);
-    const __m128 a = _mm_mul_ps(_mm_sub_ps(lo, r.o4), r.inv4);
-    const __m128 b = _mm_mul_ps(_mm_sub_ps(hi, r.o4), r.inv4);
-    // Lane w: near 0, far +inf, whatever the box holds there.
-    const __m128 near4 = _mm_and_ps(_mm_min_ps(a, b), r.xyzMask);
-    const __m128 far4 = _mm_or_ps(_mm_and_ps(_mm_max_ps(a, b), r.xyzMask), r.wInf);
-    __m128 n = _mm_max_ps(near4, _mm_shuffle_ps(near4, near4, _MM_SHUFFLE(2, 3, 0, 1)));
-    n = _mm_max_ps(n, _mm_shuffle_ps(n, n, _MM_SHUFFLE(1, 0, 3, 2)));
-    __m128 f = _mm_min_ps(far4, _mm_shuffle_ps(far4, far4, _MM_SHUFFLE(2, 3, 0, 1)));
-    f = _mm_min_ps(f, _mm_shuffle_ps(f, f, _MM_SHUFFLE(1, 0, 3, 2)));
-    const float t0 = std::max(_mm_cvtss_f32(n), 0.f);
-    const float t1 = std::min(_mm_cvtss_f32(f), limit);
-    return t0 <= t1 ? t0 : kNoHit;
-}
 
 // Ray against a shape at a pose; the ray's origin inside a solid shape does not hit it.
 struct ShapeHit {
@@ -181,53 +160,66 @@ bool Accepts(const Proxy& p, uint32_t mask, bool hitTriggers) {
     return (mask >> (p.object->layer() & 31)) & 1u;
 }
 
-// Walks a tree nearest box first, skipping boxes that start beyond `limit`,
-// which the leaf callback lowers as it finds hits.
+// Entry distances into a packed node's four boxes; a lane's bit is set in the
+// result when the ray enters that box before `limit`.
+inline int SlabEntry4(const RayIn& r, const PackedTree::Node& n, float limit, float t[4]) {
+    __m128 near4 = _mm_setzero_ps(), far4 = _mm_set1_ps(limit);
+    for (int a = 0; a < 3; ++a) {
+        const __m128 t0 = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(n.lo[a]), r.o1[a]), r.inv1[a]);
+        const __m128 t1 = _mm_mul_ps(_mm_sub_ps(_mm_load_ps(n.hi[a]), r.o1[a]), r.inv1[a]);
+        near4 = _mm_max_ps(near4, _mm_min_ps(t0, t1));
+        far4 = _mm_min_ps(far4, _mm_max_ps(t0, t1));
+    }
+    const __m128i child = _mm_load_si128(reinterpret_cast<const __m128i*>(n.child));
+    const __m128 there = _mm_castsi128_ps(_mm_cmpgt_epi32(child, _mm_set1_epi32(PackedTree::kEmpty)));
+    _mm_storeu_ps(t, near4);
+    return _mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(near4, far4), there));
+}
+
+// Walks a packed tree nearest box first, skipping boxes that start beyond
+// `limit`, which the leaf callback lowers as it finds hits. Leaves wait on the
+// stack like nodes, so a nearer box is always opened first.
 template <class Leaf>
-void Walk(const btDbvt& tree, const RayIn& r, float& limit, const Leaf& leaf) {
-    if (!tree.m_root) return;
+void Walk(const PackedTree& tree, const RayIn& r, float& limit, const Leaf& leaf) {
+    if (tree.nodes.empty()) return;
     struct Entry {
-        const btDbvtNode* node;
+        int32_t child;  // as in PackedTree::Node::child
         float t;
     };
-    constexpr size_t kInline = 128;
+    constexpr size_t kInline = 256;
     Entry inlineStack[kInline];
     std::vector<Entry> deep;  // only a badly unbalanced tree gets this far
-    size_t n = 0;
-    auto push = [&](const btDbvtNode* node, float t) {
-        if (n < kInline) inlineStack[n++] = {node, t};
-        else deep.push_back({node, t});
-    };
-    auto pop = [&]() -> Entry {
-        if (!deep.empty()) {
-            Entry e = deep.back();
-            deep.pop_back();
-            return e;
-        }
-        return inlineStack[--n];
-    };
-    const float t = SlabEntry(r, tree.m_root->volume.Mins(), tree.m_root->volume.Maxs(), limit);
-    if (t == kNoHit) return;
-    push(tree.m_root, t);
-    while (n > 0 || !deep.empty()) {
-        const Entry e = pop();
+    Entry* stack = inlineStack;
+    size_t capacity = kInline, n = 0;
+    stack[n++] = {0, 0.f};
+    while (n > 0) {
+        const Entry e = stack[--n];
         if (e.t > limit) continue;
-        const btDbvtNode* node = e.node;
-        if (node->isleaf()) {
-            leaf(static_cast<const btCollisionObject*>(static_cast<btDbvtProxy*>(node->data)->m_clientObject));
+        if (e.child < 0) {
+            leaf(tree.objects[static_cast<size_t>(-1 - e.child)]);
             continue;
         }
-        const btDbvtNode* c0 = node->childs[0];
-        const btDbvtNode* c1 = node->childs[1];
-        float t0 = SlabEntry(r, c0->volume.Mins(), c0->volume.Maxs(), limit);
-        float t1 = SlabEntry(r, c1->volume.Mins(), c1->volume.Maxs(), limit);
-        // Nearer child on top of the stack, so its hits shrink the limit first.
-        if (t0 > t1) {
-            std::swap(c0, c1);
-            std::swap(t0, t1);
+        const PackedTree::Node& node = tree.nodes[static_cast<size_t>(e.child)];
+        float t[4];
+        int hits = SlabEntry4(r, node, limit, t);
+        if (!hits) continue;
+        if (n + 4 > capacity) {
+            deep.assign(stack, stack + n);
+            deep.resize(capacity * 2);
+            stack = deep.data();
+            capacity = deep.size();
         }
-        if (t1 != kNoHit) push(c1, t1);
-        if (t0 != kNoHit) push(c0, t0);
+        // Farthest first onto the stack, so the nearest comes off next.
+        Entry found[4];
+        int count = 0;
+        for (; hits; hits &= hits - 1) {
+            const int k = std::countr_zero(static_cast<unsigned>(hits));
+            Entry x{node.child[k], t[k]};
+            int i = count++;
+            for (; i > 0 && found[i - 1].t < x.t; --i) found[i] = found[i - 1];
+            found[i] = x;
+        }
+        for (int i = 0; i < count; ++i) stack[n++] = found[i];
     }
 }
 
@@ -238,11 +230,10 @@ RayIn MakeRay(const Vec3& origin, const Vec3& direction, float maxDistance) {
     r.d = len > 0.f ? direction / len : Vec3(0.f, 0.f, 1.f);
     for (int a = 0; a < 3; ++a)
         r.inv[a] = std::abs(r.d[a]) > 1e-12f ? 1.f / r.d[a] : (std::signbit(r.d[a]) ? -1e30f : 1e30f);
-    r.o4 = _mm_setr_ps(r.o.x, r.o.y, r.o.z, 0.f);
-    r.inv4 = _mm_setr_ps(r.inv.x, r.inv.y, r.inv.z, 0.f);
-    const float all = std::bit_cast<float>(~0u);
-    r.xyzMask = _mm_setr_ps(all, all, all, 0.f);
-    r.wInf = _mm_setr_ps(0.f, 0.f, 0.f, kNoHit);
+    for (int a = 0; a < 3; ++a) {
+        r.o1[a] = _mm_set1_ps(r.o[a]);
+        r.inv1[a] = _mm_set1_ps(r.inv[a]);
+    }
     r.maxT = maxDistance;
     return r;
 }
@@ -280,7 +271,7 @@ std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direc
             limit = h.t;
         }
     };
-    for (const btDbvt& tree : m.broadphase->m_sets) Walk(tree, r, limit, leaf);
+    for (int set = 0; set < 2; ++set) Walk(*m.PackedForRays(set), r, limit, leaf);
     if (!bestProxy) return std::nullopt;
     RaycastHit hit = MakeHit(r, *bestProxy, best);
     if (!hit.collider) return std::nullopt;
@@ -313,7 +304,7 @@ size_t Physics::RaycastAll(const Vec3& origin, const Vec3& direction, float maxD
         RayShape(*obj->getCollisionShape(), obj->getWorldTransform(), *obj, r, h, -1);
         if (h.t < kNoHit) out.push_back(MakeHit(r, *p, h));
     };
-    for (const btDbvt& tree : m.broadphase->m_sets) Walk(tree, r, limit, leaf);
+    for (int set = 0; set < 2; ++set) Walk(*m.PackedForRays(set), r, limit, leaf);
     std::erase_if(out, [](const RaycastHit& h) { return h.collider == nullptr; });
     std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return out.size();

@@ -10,8 +10,10 @@
 #include <curl/curl.h>
 
 #include <atomic>
-#include <mutex>
+#include <optional>
 #include <thread>
+
+#include <dlfcn.h>
 
 namespace game {
 
@@ -26,22 +28,51 @@ constexpr const char* kFallbackAddress = "https://example.com/";
 
 size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
 
+// libcurl, opened the first time the network is asked. Linked directly it pulls
+// some thirty libraries (TLS, Kerberos, LDAP, SSH) into every start, though most
+// runs never probe at all. Null when the library is not there: the probe then
+// reads as offline, as a missing network would.
+struct CurlApi {
+    decltype(&curl_global_init) globalInit;
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_perform) easyPerform;
+    decltype(&curl_easy_cleanup) easyCleanup;
+};
+
+const CurlApi* Curl() {
+    static const std::optional<CurlApi> api = []() -> std::optional<CurlApi> {
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) return std::nullopt;
+        auto sym = [lib](const char* name) { return dlsym(lib, name); };
+        CurlApi a{reinterpret_cast<decltype(a.globalInit)>(sym("curl_global_init")),
+                  reinterpret_cast<decltype(a.easyInit)>(sym("curl_easy_init")),
+                  reinterpret_cast<decltype(a.easySetopt)>(sym("curl_easy_setopt")),
+                  reinterpret_cast<decltype(a.easyPerform)>(sym("curl_easy_perform")),
+                  reinterpret_cast<decltype(a.easyCleanup)>(sym("curl_easy_cleanup"))};
+        if (!a.globalInit || !a.easyInit || !a.easySetopt || !a.easyPerform || !a.easyCleanup) return std::nullopt;
+        a.globalInit(CURL_GLOBAL_DEFAULT);
+        return a;  // the library stays loaded for the rest of the run
+    }();
+    return api ? &*api : nullptr;
+}
+
 }  // namespace
 
 bool ProbeAddress(const std::string& url) {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    CURL* curl = curl_easy_init();
+    const CurlApi* api = Curl();
+    if (!api) return false;
+    CURL* curl = api->easyInit();
     if (!curl) return false;
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // no alarm signals on a worker thread
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, kTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
-    const CURLcode result = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
+    api->easySetopt(curl, CURLOPT_URL, url.c_str());
+    api->easySetopt(curl, CURLOPT_HTTPGET, 1L);
+    api->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);  // no alarm signals on a worker thread
+    api->easySetopt(curl, CURLOPT_TIMEOUT_MS, kTimeoutMs);
+    api->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kTimeoutMs);
+    api->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api->easySetopt(curl, CURLOPT_WRITEFUNCTION, Discard);
+    const CURLcode result = api->easyPerform(curl);
+    api->easyCleanup(curl);
     return result == CURLE_OK;
 }
 

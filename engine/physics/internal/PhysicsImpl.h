@@ -80,6 +80,52 @@ struct ContactEvent {
     float impulse = 0.f;
 };
 
+// Bullet's broadphase, counting the changes to each of its two trees (0: what
+// moved lately, 1: what has stood still), so the packed copies rays walk know
+// when they are stale. Every change to a tree passes through one of these.
+class CountingBroadphase final : public btDbvtBroadphase {
+public:
+    uint64_t changes[2] = {1, 1};
+
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                   int group, int mask, btDispatcher* dispatcher) override;
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override;
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+    void resetPool(btDispatcher* dispatcher) override;
+    // Rebuilds both trees top-down (after a load put them together one box at a time).
+    void Rebalance();
+
+private:
+    void Touched(btBroadphaseProxy* proxy);
+};
+
+// A copy of one tree packed for rays, four children to a node: Bullet's tree has
+// two, and a ray spends its time deciding which to open. Two levels of it become
+// one here, and the four boxes are tested at once, laid out as one axis per row.
+struct PackedTree {
+    static constexpr int32_t kEmpty = INT32_MIN;
+    struct alignas(64) Node {
+        float lo[3][4], hi[3][4];  // [axis][child]
+        int32_t child[4];          // >= 0: a node; kEmpty: no child; otherwise the leaf -1 - child in objects
+    };
+    std::vector<Node> nodes;  // the root is nodes[0]
+    std::vector<const btCollisionObject*> objects;
+    uint64_t packedAt = 0;  // the tree's change count when it was packed
+
+    void Pack(const btDbvt& tree);
+
+private:
+    struct Todo {
+        const btDbvtNode* from[4];
+        int count;
+        int32_t node;
+    };
+    void Fill(const Todo& t);
+    std::vector<Todo> todo_;  // kept, so packing again each frame allocates nothing
+};
+
 struct Physics::Impl {
     explicit Impl(Physics& owner);
     ~Impl();
@@ -87,7 +133,7 @@ struct Physics::Impl {
     Physics& owner;
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
-    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<CountingBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::unique_ptr<btOverlapFilterCallback> filter;
@@ -145,6 +191,10 @@ struct Physics::Impl {
 
     // Contacts (Physics.cpp).
     void GatherPairs();
+
+    // The broadphase trees as rays walk them, packed again when they changed.
+    PackedTree packed[2];
+    const PackedTree* PackedForRays(int set);
 
     // Sweeps for the character controller and sphere casts (PhysicsQueries.cpp).
     struct SweepHit {

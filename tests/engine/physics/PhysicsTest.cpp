@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,58 @@ TEST(PhysicsQueries, ARayCastAfterAMoveSeesTheNewPose) {
     ASSERT_TRUE(PhysicsOf(h).Raycast({0, 0, 0}, {0, 0, 1}, 10.f));
     h.FindAny("Door")->transform().SetPosition({3, 0, 5});  // swung open in this frame's update
     EXPECT_FALSE(PhysicsOf(h).Raycast({0, 0, 0}, {0, 0, 1}, 10.f));
+}
+
+// Rays walk packed copies of the physics trees. A house that has stood still for
+// a while sits in the tree of what does not move, and what is new in another:
+// every change, to either, reaches the very next ray and the ones after a step.
+TEST(PhysicsQueries, RaysSeeEveryChangeToAHouseThatHasStoodStill) {
+    struct Case {
+        const char* what;
+        std::function<void(Harness&)> change;
+        const char* hit;        // what a ray along +z from the origin meets after it; "" for nothing
+        bool sameFrame = true;  // false: the change only lands at the end of the frame
+    };
+    const Case cases[] = {
+        {"the near wall moved aside", [](Harness& h) { h.FindAny("Near")->transform().SetPosition({5, 1, 2}); }, "Far"},
+        {"the near wall switched off", [](Harness& h) { h.FindAny("Near")->SetActive(false); }, "Far"},
+        {"the near wall destroyed", [](Harness& h) { h.world().Destroy(h.FindAny("Near")); }, "Far", false},
+        {"the far wall brought to the front",
+         [](Harness& h) { h.FindAny("Far")->transform().SetPosition({0, 1, 1}); }, "Far"},
+        {"a new wall nearer still",
+         [](Harness& h) {
+             engine::GameObject* wall = h.world().CreateObject("New");
+             wall->transform().SetPosition({0, 1, 1});
+             wall->AddComponent<engine::BoxCollider>()->size = {2, 2, 0.2f};
+         },
+         "New"},
+        {"both walls moved away",
+         [](Harness& h) {
+             h.FindAny("Near")->transform().SetPosition({5, 1, 2});
+             h.FindAny("Far")->transform().SetPosition({-5, 1, 4});
+         },
+         ""},
+    };
+    auto next = [](Harness& h) {
+        auto hit = PhysicsOf(h).Raycast({0, 1, 0}, {0, 0, 1}, 10.f);
+        return hit ? hit->gameObject().name() : std::string();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        Load(h, R"({"name": "Near", "position": [0, 1, 2], "colliders": [{"shape": "box", "size": [2, 2, 0.2]}]},
+                   {"name": "Far", "position": [0, 1, 4], "colliders": [{"shape": "box", "size": [2, 2, 0.2]}]})");
+        h.StepSeconds(0.5);
+        ASSERT_EQ(next(h), "Near");
+        c.change(h);
+        if (c.sameFrame) {
+            EXPECT_EQ(next(h), c.hit);
+        }
+        for (int i = 0; i < 4; ++i) {
+            h.Step();
+            EXPECT_EQ(next(h), c.hit) << "after " << i + 1 << " steps";
+        }
+    }
 }
 
 // ------------------------------------------------------------ triggers and collisions
