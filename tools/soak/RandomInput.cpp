@@ -36,9 +36,11 @@ std::string Format(const char* format, double a, double b = 0) {
 }
 
 constexpr std::string_view kWalkKeys[] = {"W", "A", "S", "D"};
-// Actions (use, crouch, drop, leave a hiding place, pause, shoot, drink, throw,
-// jump), the menu keys, and a few that mean nothing here.
-constexpr std::string_view kPressKeys[] = {"E", "C", "G", "T", "P", "R", "Q", "F", "Space", "Escape", "Return",
+// Actions (use, crouch, drop, leave a hiding place, shoot, drink, throw, jump),
+// the menu keys with Escape (the pause panel on a chapter), and a few that mean
+// nothing here. P pauses too but is left out, so a run spends most of its time
+// in play rather than paused.
+constexpr std::string_view kPressKeys[] = {"E", "C", "G", "T", "R", "Q", "F", "Space", "Escape", "Return",
                                            "Tab", "Up", "Down", "Left", "Right", "LeftShift", "1", "2", "X"};
 constexpr std::string_view kPadButtons[] = {"A", "B", "X", "Y", "Start", "Back", "LeftShoulder", "RightShoulder",
                                             "DpadUp", "DpadDown", "DpadLeft", "DpadRight"};

@@ -35,6 +35,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+constexpr int kQuarantineMb = 32;
+
 struct Options {
     std::string game, content = "content", work = "build/soak";
     std::vector<std::string> scenes;
@@ -91,6 +93,12 @@ std::string Quoted(const std::string& s) {
     return q + "'";
 }
 
+std::string Number(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
 std::string CommandLine(const std::vector<std::string>& argv) {
     std::string line;
     for (const auto& a : argv) line += (line.empty() ? "" : " ") + Quoted(a);
@@ -99,8 +107,11 @@ std::string CommandLine(const std::vector<std::string>& argv) {
 
 // The child's environment: ours, with sanitizer options where none are set, a
 // config folder of its own, and an xdg-open that opens nothing, so a random
-// click on a web link starts no browser.
-std::vector<std::string> ChildEnvironment(const fs::path& work) {
+// click on a web link starts no browser. When memory is judged, the address
+// sanitizer's quarantine (freed blocks it holds back to catch a use after free,
+// 256 MB by default) is capped, or every scene change would read as growth
+// until it fills.
+std::vector<std::string> ChildEnvironment(const fs::path& work, bool judgeMemory) {
     std::map<std::string, std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -108,6 +119,7 @@ std::vector<std::string> ChildEnvironment(const fs::path& work) {
         if (eq != std::string::npos) env[entry.substr(0, eq)] = entry.substr(eq + 1);
     }
     env.try_emplace("ASAN_OPTIONS", "detect_leaks=1");
+    if (judgeMemory) env["ASAN_OPTIONS"] += ":quarantine_size_mb=" + std::to_string(kQuarantineMb);
     env.try_emplace("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1");
     const fs::path bin = work / "bin";
     fs::create_directories(bin);
@@ -148,7 +160,7 @@ bool Start(Run& run, const Options& o, std::vector<std::string>& env) {
 
 // Runs everything, `jobs` at a time; a run past its wall-clock limit is killed as hung.
 bool RunAll(std::vector<Run>& runs, const Options& o, double limitSeconds) {
-    auto env = ChildEnvironment(o.work);
+    auto env = ChildEnvironment(o.work, o.growthMb > 0);
     std::vector<Run*> running;
     size_t next = 0;
     while (next < runs.size() || !running.empty()) {
@@ -194,7 +206,7 @@ std::string LastLine(const std::string& log) {
     std::string last;
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) last = line;
-    return last.substr(0, 300);
+    return last.empty() ? "(no output)" : last.substr(0, 300);
 }
 
 // What went wrong with one run, or nothing.
@@ -276,9 +288,13 @@ int main(int argc, char** argv) {
         }
         if (fault) {
             ++failures;
-            std::printf("soak: FAIL %s (seed %llu, run seed %llu): %s\n  replay: %s\n  log: %s\n", r.scene.c_str(),
-                        static_cast<unsigned long long>(r.seed), static_cast<unsigned long long>(o.seed), fault->c_str(),
-                        CommandLine(r.Argv(o.game, o.content)).c_str(), r.log.c_str());
+            const std::vector<std::string> again = {argv[0], "--game", o.game, "--content", o.content, "--scene", r.scene,
+                                                    "--seed", std::to_string(o.seed), "--seconds", Number(o.seconds),
+                                                    "--growth-mb", std::to_string(o.growthMb)};
+            std::printf("soak: FAIL %s (seed %llu, run seed %llu): %s\n  replay: %s\n  log: %s\n  soak again: %s\n",
+                        r.scene.c_str(), static_cast<unsigned long long>(r.seed), static_cast<unsigned long long>(o.seed),
+                        fault->c_str(), CommandLine(r.Argv(o.game, o.content)).c_str(), r.log.c_str(),
+                        CommandLine(again).c_str());
         } else {
             std::printf("soak: ok %s (%s, %s): %.0f s of play in %.1f s%s\n", r.scene.c_str(), r.device.c_str(),
                         r.mode.c_str(), r.frames / 60.0, r.wallSeconds, memory.c_str());
