@@ -233,7 +233,8 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", o.seconds, "Game time per scene (default 30)")->check(CLI::Range(0.1, 1e6));
     app.add_option("--seed", o.seed, "Seed of the input and the game (default 1)");
     app.add_option("--jobs", o.jobs, "Runs at once (default 4)")->check(CLI::Range(1, 256));
-    app.add_option("--hang-seconds", o.hangSeconds, "Wall-clock limit per run (default: 120 s plus 10 times the game time)");
+    app.add_option("--hang-seconds", o.hangSeconds, "Wall-clock limit per run (default: a minute plus the game time; headless runs "
+                   "play many times faster than real time, even under the sanitizers)");
     app.add_option("--growth-mb", o.growthMb,
                    "Fail a scene whose peak RSS over the whole run exceeds that of its first quarter by more than this "
                    "(default 0: no memory check)");
@@ -246,7 +247,7 @@ int main(int argc, char** argv) {
     }
     const fs::path work = fs::path(o.work) / ("seed-" + std::to_string(o.seed));
     fs::create_directories(work);
-    const double limit = o.hangSeconds > 0 ? o.hangSeconds : 120 + 10 * o.seconds;
+    const double limit = o.hangSeconds > 0 ? o.hangSeconds : 60 + o.seconds;
     const long frames = std::max(1L, long(o.seconds * 60));
 
     constexpr const char* kModes[] = {"ghost", "easy", "classic", "hard"};
