@@ -4,7 +4,7 @@ ARGS ?=
 
 PREFIX ?= /usr/local
 
-.PHONY: all deps play test bench release debug asan lint fuzz install clean
+.PHONY: all deps play test bench release debug asan lint fuzz soak install clean
 
 all: release
 
@@ -45,6 +45,21 @@ RUNS ?= 100000
 SEED ?= 1
 fuzz: release
 	./build/release/tools/oldhouse_fuzz --content content --scripts tests/cli --work build/fuzz --runs $(RUNS) --seed $(SEED)
+
+# Seeded random input into every scene of the sanitizer build, headless:
+# SOAK_SECONDS of game time per scene (SOAK_SCENES: only these), SOAK_JOBS at once. A crash, a
+# sanitizer report, a hang or memory growth over SOAK_GROWTH_MB fails it, naming
+# the scene, the seed and the command that replays it.
+SOAK_SECONDS ?= 10
+SOAK_JOBS ?= 4
+SOAK_GROWTH_MB ?= 128
+SOAK_SCENES ?=
+soak: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS) --target oldhouse oldhouse_soak sounds
+	./build/asan/tools/oldhouse_soak --game build/asan/apps/oldhouse/oldhouse --content content --work build/soak \
+		--seconds $(SOAK_SECONDS) --seed $(SEED) --jobs $(SOAK_JOBS) --growth-mb $(SOAK_GROWTH_MB) \
+		$(foreach scene,$(SOAK_SCENES),--scene $(scene))
 
 # The game, its content, a desktop entry and an icon under PREFIX (make install PREFIX=~/.local).
 install: release

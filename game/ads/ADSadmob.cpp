@@ -1,6 +1,7 @@
 #include "game/ads/ADSadmob.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/TypeRegistration.h"
 #include "game/core/VariblesGlobal.h"
 
@@ -23,9 +24,13 @@ void ADSadmob::Start() {
         RequestFormats();
         return;
     }
-    MobileAds::Initialize(world(), [this] {
+    // The client answers a few frames later, when this scene may be gone (a
+    // player leaving at once): the answer finds the adapter through a weak
+    // reference, and the process counts as initialised either way.
+    engine::Ref<ADSadmob> self(this);
+    MobileAds::Initialize(world(), [self]() mutable {
         InitAdmob = true;
-        RequestFormats();
+        if (ADSadmob* admob = self.Get()) admob->RequestFormats();
         DebugLog("#### Admob Initialize");
     });
 }

@@ -89,6 +89,21 @@ TEST_F(Adapters, AdmobInitialisesOncePerProcess) {
     EXPECT_NE(adapter<ADSadmob>()->interstitial, nullptr);
 }
 
+// The scene can be left before the client finishes initialising: its answer
+// must not reach the old scene's adapter (under the sanitizers a use after
+// free), and the next scene's adapter loads without initialising again.
+TEST_F(Adapters, AdmobSceneLeftBeforeTheClientAnswers) {
+    sim().admobInitLatencyFrames = 30;
+    Load();
+    ASSERT_FALSE(ADSadmob::InitAdmob);
+    ASSERT_TRUE(Loaded(h.LoadSceneJson(R"({"objects":[]})")));
+    h.StepSeconds(1);
+    EXPECT_TRUE(ADSadmob::InitAdmob);
+    Load();
+    h.StepSeconds(1);
+    EXPECT_NE(adapter<ADSadmob>()->interstitial, nullptr);
+}
+
 TEST_F(Adapters, AdapterLogLinesOnlyInDebugRuns) {
     VariblesGlobal::_DEBUG = false;
     Load();
