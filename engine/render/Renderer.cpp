@@ -76,7 +76,7 @@ struct Renderer::State {
     std::vector<Quad2D> quadList;
 
     void Gather(const World& world);
-    gl::LightSet LightsFor(const Vec3& eye);
+    gl::LightSet LightsFor(const Vec3& eye, const Frustum& frustum);
     void DrawView(const gl::PassView& view, Layer layer, uint32_t hiddenLayers, const std::string* target);
     void DrawCamera(const World& world, const Camera& camera, Vec2 size, const std::string* target);
 };
@@ -134,14 +134,19 @@ void Renderer::State::Gather(const World& world) {
     }
 }
 
-gl::LightSet Renderer::State::LightsFor(const Vec3& eye) {
+gl::LightSet Renderer::State::LightsFor(const Vec3& eye, const Frustum& frustum) {
     gl::LightSet set = directional;
-    for (LocalLight& l : localLights) {
-        const Vec3 d = Vec3(l.positionRange) - eye;
-        l.distance2 = glm::dot(d, d);
+    // A light whose reach lies outside the view lights no pixel of it, yet every
+    // light in the set costs every pixel its turn: leave those out, nearest first.
+    auto unseen = std::partition(localLights.begin(), localLights.end(), [&](const LocalLight& l) {
+        return frustum.IntersectsSphere(Vec3(l.positionRange), l.positionRange.w);
+    });
+    for (auto l = localLights.begin(); l != unseen; ++l) {
+        const Vec3 d = Vec3(l->positionRange) - eye;
+        l->distance2 = glm::dot(d, d);
     }
-    const size_t n = std::min(localLights.size(), static_cast<size_t>(gl::LightSet::kMaxLocal));
-    std::partial_sort(localLights.begin(), localLights.begin() + static_cast<std::ptrdiff_t>(n), localLights.end(),
+    const size_t n = std::min(static_cast<size_t>(unseen - localLights.begin()), static_cast<size_t>(gl::LightSet::kMaxLocal));
+    std::partial_sort(localLights.begin(), localLights.begin() + static_cast<std::ptrdiff_t>(n), unseen,
                       [](const LocalLight& a, const LocalLight& b) { return a.distance2 < b.distance2; });
     set.localCount = static_cast<int>(n);
     for (size_t i = 0; i < n; ++i) {
@@ -188,7 +193,7 @@ void Renderer::State::DrawView(const gl::PassView& view, Layer layer, uint32_t h
         visible.push_back({glm::dot(toEye, toEye), &d});
     }
     std::sort(visible.begin(), visible.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    const gl::LightSet lights = LightsFor(view.eye);
+    const gl::LightSet lights = LightsFor(view.eye, frustum);
     auto reaching = [&](const Drawable& d) {
         uint32_t mask = 0;
         for (int i = 0; i < lights.localCount; ++i) {

@@ -242,6 +242,31 @@ TEST_F(RenderPixelsTest, LightsColourTheRoomAndFollowRunTimeChanges) {
     ExpectNear(Centre(), {0, 0, 0});
 }
 
+TEST_F(RenderPixelsTest, LightsBehindTheEyeLeaveRoomForOneInView) {
+    // Eight bulbs just behind the eye, nearer than the green one ahead, reach nothing it sees.
+    std::string bulbs;
+    for (int i = 0; i < 8; ++i)
+        bulbs += R"(, { "name": "Behind)" + std::to_string(i) + R"(", "position": [0, 0, -1.5], "components": [ { "type": "Light", "color": [1, 0, 0, 1], "range": 1 } ] })";
+    Draw(R"({ "name": "Wall", "position": [0, 0, 5], "scale": [20, 20, 0.2], "mesh": { "shape": "box", "color": [1, 1, 1, 1] } },
+            { "name": "Bulb", "position": [0, 0, 3], "components": [ { "type": "Light", "color": [0, 1, 0, 1], "range": 10 } ] })" + bulbs,
+         R"("ambient": [0, 0, 0])");
+    const Rgb lit = Centre();
+    EXPECT_GT(lit[1], 100);
+    EXPECT_EQ(lit[0], 0);
+}
+
+TEST_F(RenderPixelsTest, ASpotLightsOnlyWhereItPoints) {
+    struct Case { const char* rotation; bool lit; };
+    for (const Case& c : {Case{"[0, 0, 0]", true}, Case{"[0, 180, 0]", false}, Case{"[0, 60, 0]", false}}) {
+        Draw(std::string(R"({ "name": "Wall", "position": [0, 0, 5], "scale": [20, 20, 0.2], "mesh": { "shape": "box", "color": [1, 1, 1, 1] } },
+            { "name": "Spot", "position": [0, 0, 3], "rotation": )") + c.rotation +
+                 R"(, "components": [ { "type": "Light", "lightType": "spot", "spotAngle": 60, "color": [1, 1, 1, 1], "range": 10 } ] })",
+             R"("ambient": [0, 0, 0])");
+        if (c.lit) EXPECT_GT(Centre()[0], 100) << c.rotation;
+        else ExpectNear(Centre(), {0, 0, 0});
+    }
+}
+
 TEST_F(RenderPixelsTest, AGlowingSurfaceShowsInTheDark) {
     Draw(R"({ "name": "Wall", "position": [0, 0, 5], "scale": [20, 20, 0.2], "mesh": { "shape": "box", "color": [1, 0.5, 0, 1], "glow": 0.4 } })",
          R"("ambient": [0, 0, 0])");

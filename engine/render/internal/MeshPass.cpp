@@ -73,13 +73,14 @@ void main() {
         // Lights out of reach are skipped per object, which keeps big scenes cheap to shade.
         if ((vLights & (1u << uint(i))) == 0u) continue;
         vec3 toLight = uLocalPositionRange[i].xyz - vWorld;
-        float d = length(toLight);
-        vec3 l = toLight / max(d, 1e-4);
+        float d2 = dot(toLight, toLight);
+        vec3 l = toLight * inversesqrt(max(d2, 1e-8));
         float r = uLocalPositionRange[i].w;
-        float fall = clamp(1.0 - (d * d) / (r * r), 0.0, 1.0);
-        float att = fall * fall;
+        float fall = clamp(1.0 - d2 / (r * r), 0.0, 1.0);
+        // No branch for the cone: a point light's cosine of -2 puts the whole sphere
+        // past the smoothstep's upper edge (-1.25), so it comes out 1 there.
         vec4 spot = uLocalSpot[i];
-        if (spot.w > -1.5) att *= smoothstep(spot.w, mix(spot.w, 1.0, 0.25), dot(-l, spot.xyz));
+        float att = fall * fall * smoothstep(spot.w, mix(spot.w, 1.0, 0.25), dot(-l, spot.xyz));
         light += uLocalColor[i] * att * max(dot(n, l), 0.0);
     }
     outColor = vec4(Fogged(vColor.rgb * light, vWorld), vColor.a);
