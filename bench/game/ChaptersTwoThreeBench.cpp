@@ -15,9 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -27,16 +24,10 @@ namespace {
 using VG = game::VariblesGlobal;
 
 constexpr uint64_t kIntroFrames = 24 * 60;  // both intros are over by then
-constexpr float kTooClose = 3.f;
 
-struct Chase {
+struct Chase : Evader {
     engine::Harness h;
-    engine::GameObject* player = nullptr;
     engine::GameObject* chaser = nullptr;
-    std::vector<engine::GameObject*> adults;  // whoever else must not catch the player
-    std::vector<engine::Vec3> points;
-    size_t at = 0;
-    int jumps = 0;
 
     Chase(benchmark::State& state, const char* scene, const char* chaserName, std::vector<const char*> pointNames) {
         if (!StartChapter(h, state, scene, 1)) return;
@@ -58,25 +49,6 @@ struct Chase {
         Jump();
         h.OnInput([this](uint64_t frame) { MovePlayer(frame); });
         h.Step(60);  // settle: first frames build caches
-    }
-
-    // To the point whose nearest adult is farthest away.
-    void Jump() {
-        float best = -1.f;
-        for (size_t i = 0; i < points.size(); ++i) {
-            float nearest = std::numeric_limits<float>::max();
-            for (auto* adult : adults) nearest = std::min(nearest, glm::distance(points[i], adult->transform().position()));
-            if (nearest > best) best = nearest, at = i;
-        }
-        ++jumps;
-    }
-
-    void MovePlayer(uint64_t frame) {
-        const engine::Vec3 here = player->transform().position();
-        for (auto* adult : adults)
-            if (glm::distance(adult->transform().position(), here) < kTooClose) Jump();
-        const float wobble = 0.3f * std::sin(static_cast<float>(frame) * 0.2f);
-        player->transform().SetPosition(points[at] + engine::Vec3(wobble, 0.95f, 0.f));
     }
 };
 

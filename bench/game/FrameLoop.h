@@ -4,6 +4,7 @@
 #include "AllocationCounter.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "game/core/Install.h"
 #include "game/core/ProcessState.h"
@@ -11,7 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 namespace bench {
 
@@ -69,5 +74,36 @@ inline void TickCountingAllocations(benchmark::State& state, engine::Harness& h,
     }
     state.counters["allocs/tick"] = static_cast<double>(allocations) / static_cast<double>(ticks);
 }
+
+// The player of a chase benchmark: stands at one of the chaser's own points
+// (they lie on the walkable ground) and, whenever an adult comes within 3 m,
+// jumps to the point whose nearest adult is farthest away, so no chase ends in
+// a capture. MovePlayer goes in the harness's input hook.
+struct Evader {
+    static constexpr float kTooClose = 3.f;
+    engine::GameObject* player = nullptr;
+    std::vector<engine::GameObject*> adults;  // whoever must not catch the player
+    std::vector<engine::Vec3> points;
+    size_t at = 0;
+    int jumps = 0;
+
+    void Jump() {
+        float best = -1.f;
+        for (size_t i = 0; i < points.size(); ++i) {
+            float nearest = std::numeric_limits<float>::max();
+            for (auto* adult : adults) nearest = std::min(nearest, glm::distance(points[i], adult->transform().position()));
+            if (nearest > best) best = nearest, at = i;
+        }
+        ++jumps;
+    }
+
+    void MovePlayer(uint64_t frame) {
+        const engine::Vec3 here = player->transform().position();
+        for (auto* adult : adults)
+            if (glm::distance(adult->transform().position(), here) < kTooClose) Jump();
+        const float wobble = 0.3f * std::sin(static_cast<float>(frame) * 0.2f);
+        player->transform().SetPosition(points[at] + engine::Vec3(wobble, 0.95f, 0.f));
+    }
+};
 
 }  // namespace bench

@@ -15,10 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <limits>
 #include <vector>
 
 namespace bench {
@@ -27,7 +24,6 @@ namespace {
 using VG = game::VariblesGlobal;
 
 constexpr uint64_t kIntroFrames = 18 * 60;  // the opening is over by then
-constexpr float kTooClose = 3.f;
 
 void BM_NewYearLoad(benchmark::State& state) { TimeChapterLoads(state, "newyear"); }
 BENCHMARK(BM_NewYearLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)
@@ -53,13 +49,8 @@ void BM_NewYearFinal2Load(benchmark::State& state) { TimeEndingLoads(state, "new
 BENCHMARK(BM_NewYearFinal2Load)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
-struct Yard {
+struct Yard : Evader {
     engine::Harness h;
-    engine::GameObject* player = nullptr;
-    std::vector<engine::GameObject*> adults;
-    std::vector<engine::Vec3> points;
-    size_t at = 0;
-    int jumps = 0;
 
     explicit Yard(benchmark::State& state) {
         if (!StartChapter(h, state, "newyear", 1)) return;
@@ -81,24 +72,6 @@ struct Yard {
             if (++frames % 120 == 0) game::GrandPaSon2::_State2 = game::GrandPaSon2::kComeToPlayer;
         });
         h.Step(60);  // settle: first frames build caches
-    }
-
-    void Jump() {
-        float best = -1.f;
-        for (size_t i = 0; i < points.size(); ++i) {
-            float nearest = std::numeric_limits<float>::max();
-            for (auto* adult : adults) nearest = std::min(nearest, glm::distance(points[i], adult->transform().position()));
-            if (nearest > best) best = nearest, at = i;
-        }
-        ++jumps;
-    }
-
-    void MovePlayer(uint64_t frame) {
-        const engine::Vec3 here = player->transform().position();
-        for (auto* adult : adults)
-            if (glm::distance(adult->transform().position(), here) < kTooClose) Jump();
-        const float wobble = 0.3f * std::sin(static_cast<float>(frame) * 0.2f);
-        player->transform().SetPosition(points[at] + engine::Vec3(wobble, 0.95f, 0.f));
     }
 };
 
