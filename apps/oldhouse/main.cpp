@@ -239,6 +239,7 @@ int main(int argc, char** argv) {
     engine::HarnessOptions ho;
     ho.seed = seed ? *seed : engine::Random::ClockSeed();
     ho.contentRoot = *content;
+    ho.recordTemplates = false;  // nothing in the game reads it; a long headless or controlled run would only grow it
     game::LangFiles::SetContentRoot(*content);
     game::GameConfig::Load(ho.contentRoot);  // each problem is one line; the game goes on without that feature
     engine::Harness run(ho);
@@ -266,7 +267,6 @@ int main(int argc, char** argv) {
     if (auto loaded = run.LoadScene(scene); !loaded) return Fail(loaded.error());
 
     if (!o.headless) {
-        run.world().SetRecordTemplates(false);  // a long play must not keep a record of every template
         if (!o.vsync.empty()) engine::Application::vSyncCount = o.vsync == "on" ? 1 : 0;  // the flag wins over the saved setting
         const int status = oldhouse::Desktop(run.world(), o.desktop).Run();
         if (status != 0) return status;

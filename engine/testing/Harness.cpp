@@ -23,7 +23,7 @@ Harness::Harness(HarnessOptions options)
     : options_(options), world_(WorldOptions{options.contentRoot, options.seed}) {
     input_.owner = this;
     world_.AddSystem(&input_, /*first=*/true);
-    world_.SetRecordTemplates(true);
+    world_.SetRecordTemplates(options.recordTemplates);
 }
 
 Harness::~Harness() { world_.RemoveSystem(&input_); }

@@ -23,6 +23,9 @@ struct HarnessOptions {
     uint64_t seed = 1;
     float frameTime = 1.f / 60.f;
     std::filesystem::path contentRoot = WorldOptions::DefaultContentRoot();
+    // Tests read back every template made (created(), CreatedCount); a long play has
+    // no use for that record, which would otherwise grow for as long as it runs.
+    bool recordTemplates = true;
 };
 
 class Harness {

@@ -93,6 +93,19 @@ TEST(LoaderTest, TemplatesAreReadOnceAndInstantiatedAtAPose) {
     EXPECT_EQ(second->GetComponent<AllFields>()->target.Get(), &second->transform().Find("Bulb")->gameObject());
 }
 
+// The game's own runs switch the record off: a controlled or headless run can play
+// for hours, making templates all the while, and nothing in it reads them back.
+TEST(LoaderTest, ARunWithoutTheTemplateRecordKeepsNone) {
+    HarnessOptions options = TestContent();
+    options.recordTemplates = false;
+    Harness h(options);
+    const Prefab* lamp = h.world().resources().Load("Test/Lamp");
+    ASSERT_NE(lamp, nullptr);
+    for (int i = 0; i < 100; ++i) h.world().Instantiate(*lamp, nullptr);
+    EXPECT_TRUE(h.created().empty());
+    EXPECT_EQ(h.CreatedCount("Test/Lamp"), 0u);
+}
+
 TEST(LoaderTest, MissingAndBrokenTemplatesGiveNullAndAreRetried) {
     Harness h(TestContent());
     Resources& r = h.world().resources();

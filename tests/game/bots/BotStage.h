@@ -51,7 +51,7 @@ struct BotStageOptions {
     bool grandpa = true;
     bool granny = false;
     bool player_ = true;  // without the rig: bots with nobody to see
-    std::string extra;    // more objects, each followed by a comma
+    std::string extra{};  // more objects, each followed by a comma
 };
 
 class BotStage {

@@ -244,7 +244,9 @@ TEST_F(ToiletVolumesTest, TheExitPlaysTheWinShotAndOpensTheWinWindowSeventeenSec
     WalkInto(15.f);
     EXPECT_EQ(State(), PlayerStateConstants::Win);
     EXPECT_FALSE(hud->activeSelf());
-    if (const engine::AudioListener* ears = stage->player()._AudioListener.Get()) EXPECT_FALSE(ears->enabled());
+    if (const engine::AudioListener* ears = stage->player()._AudioListener.Get()) {
+        EXPECT_FALSE(ears->enabled());
+    }
     EXPECT_EQ(h().CreatedCount(promo::kWinFade), 1u);
     EXPECT_EQ(h().CreatedCount(ToiletTriggerWin::kCutScene), 1u);
     // Once only: the exit does not start over.
