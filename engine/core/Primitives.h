@@ -1,7 +1,7 @@
 #pragma once
 // The data components every greybox object can carry: a primitive mesh with a
 // colour, and colliders. Rendering and physics give them life; here they are
-// plain data the loader fills and checks.
+// data the loader fills and checks.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -17,6 +17,8 @@ class GameObject;
 // size, a radius, a centre, the trigger flag, or the mesh a MeshCollider takes
 // its shape from. Queries compare it, as they compare Transform::lastChangeStamp(),
 // so they look at shapes again only when one may have changed, and never miss one.
+// The loader writes fields through Fields() without it: that happens before the
+// object is placed, when physics has not mirrored it yet. Any later writer must stamp.
 class ShapeFields {
 public:
     static uint64_t lastChangeStamp() { return changeCounter_; }
