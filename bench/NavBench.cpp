@@ -38,7 +38,7 @@ public:
         engine::GameObject* go = world_.CreateObject("Piece" + std::to_string(count_++), house_);
         go->transform().SetLocalPosition(centre);
         go->transform().SetLocalEulerAngles({pitch, 0.f, 0.f});
-        go->AddComponent<engine::BoxCollider>()->size = size;
+        go->AddComponent<engine::BoxCollider>()->SetSize(size);
         if (!walkable) go->AddComponent<engine::NavMeshStatic>()->walkable = false;
     }
     // A slab over x0..x1, z0..z1 whose top is at height y.

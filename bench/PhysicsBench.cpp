@@ -29,8 +29,8 @@ engine::GameObject* Box(engine::World& w, const Vec3& at, const Vec3& size, bool
     auto* go = w.CreateObject("Box");
     go->transform().SetPosition(at);
     auto* box = go->AddComponent<engine::BoxCollider>();
-    box->size = size;
-    box->isTrigger = trigger;
+    box->SetSize(size);
+    box->SetTrigger(trigger);
     return go;
 }
 
@@ -146,8 +146,8 @@ void BM_BusyFixedStep(benchmark::State& state) {
     auto* player = world.CreateObject("FPSController");
     player->transform().SetPosition({-20, 1.f, 0});
     auto* cc = player->AddComponent<engine::CharacterController>();
-    cc->radius = 0.4f;
-    cc->height = 1.8f;
+    cc->SetRadius(0.4f);
+    cc->SetHeight(1.8f);
     std::vector<engine::NavMeshAgent*> agents;
     for (int i = 0; i < 10; ++i) {
         auto* go = world.CreateObject("Agent");
@@ -188,8 +188,8 @@ void BM_PlayerGroundProbeAndMove(benchmark::State& state) {
     auto* player = world.CreateObject("FPSController");
     player->transform().SetPosition({2.5f, 0.91f, 2.5f});
     auto* cc = player->AddComponent<engine::CharacterController>();
-    cc->radius = 0.35f;
-    cc->height = 1.8f;
+    cc->SetRadius(0.35f);
+    cc->SetHeight(1.8f);
     world.system<engine::Physics>()->OnSceneLoaded(world, nlohmann::json::object());
     world.Frame(0.02f);
     auto& physics = engine::Physics::Of(world);
@@ -201,7 +201,7 @@ void BM_PlayerGroundProbeAndMove(benchmark::State& state) {
         const Vec3 at = player->transform().position();
         if (at.x > 4.f) dir = -1.f;
         if (at.x < 1.f) dir = 1.f;
-        auto hit = physics.SphereCast(at, cc->radius, {0.f, -1.f, 0.f}, 0.5f * cc->height, engine::kAllLayers,
+        auto hit = physics.SphereCast(at, cc->radius(), {0.f, -1.f, 0.f}, 0.5f * cc->height(), engine::kAllLayers,
                                       engine::QueryTriggers::Ignore);
         grounded += hit ? 1 : 0;
         cc->Move({dir * 0.06f, -0.17f, 0.f});

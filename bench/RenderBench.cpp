@@ -42,7 +42,7 @@ void BuildScene(World& w) {
         go->transform().SetEulerAngles({0.f, static_cast<float>((i * 37) % 90), 0.f});
         go->transform().SetLocalScale({0.8f, height, 0.8f});
         auto* mr = go->AddComponent<MeshRenderer>();
-        mr->shape = kShapes[i % std::size(kShapes)];
+        mr->SetShape(kShapes[i % std::size(kShapes)]);
         mr->color = {0.3f + 0.7f * static_cast<float>(i % 7) / 6.f, 0.3f + 0.7f * static_cast<float>(i % 5) / 4.f,
                      0.3f + 0.7f * static_cast<float>(i % 3) / 2.f, 1.f};
     }

@@ -12,6 +12,8 @@ OLDHOUSE_REGISTER(SphereCollider)
 OLDHOUSE_REGISTER(CapsuleCollider)
 OLDHOUSE_REGISTER(MeshCollider)
 
+uint64_t ShapeFields::changeCounter_ = 0;
+
 bool Collider::isLive() const {
     return enabled() && gameObject().activeInHierarchy() && !isBeingDestroyed();
 }
@@ -21,8 +23,8 @@ void Collider::OnStateChanged() { world().NotifyComponentChanged(*this); }
 std::optional<std::string> MeshRenderer::Validate() const {
     if (!(glow >= 0.f && glow <= 1.f)) return "field \"glow\": expected a share from 0 to 1, got " + std::to_string(glow);
     for (const char* known : {"box", "sphere", "capsule", "cylinder", "plane"})
-        if (shape == known) return std::nullopt;
-    return "field \"shape\": expected one of box, sphere, capsule, cylinder, plane, got \"" + shape + "\"";
+        if (shape_ == known) return std::nullopt;
+    return "field \"shape\": expected one of box, sphere, capsule, cylinder, plane, got \"" + shape_ + "\"";
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/BehaviourTurns.h"
 
 #include <algorithm>
 
@@ -53,7 +52,6 @@ void RoutineScheduler::Finish(Entry& e) {
 void RoutineScheduler::Resume(size_t index) {
     Routine::Handle h = entries_[index].handle;
     entries_[index].running = true;
-    NoteBehaviourTurn();
     h.resume();
     // The list may have grown while the routine ran; its index has not moved.
     Entry& e = entries_[index];

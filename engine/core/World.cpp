@@ -1,7 +1,6 @@
 #include "engine/core/World.h"
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/BehaviourTurns.h"
 #include "engine/core/Log.h"
 #include "engine/core/StandardSystems.h"
 #include "engine/data/Prefab.h"
@@ -134,10 +133,7 @@ void World::Tick(TickList& list) {
     const size_t n = list.items.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = items[i];
-        if (b->live_) {
-            NoteBehaviourTurn();
-            (b->*Hook)();
-        }
+        if (b->live_) (b->*Hook)();
     }
 }
 
@@ -158,7 +154,6 @@ void World::RunStarts() {
         b->startQueued_ = false;
         if (b->started_ || !b->live_ || b->pendingDestroy_) continue;  // re-queued when enabled again
         b->started_ = true;
-        NoteBehaviourTurn();
         b->Start();
         const TypeInfo& t = b->type();
         if (t.ticksFixedUpdate) fixedUpdates_.incoming.push_back(b);
@@ -264,7 +259,6 @@ void World::OnLiveChanged(Behaviour& b) {
     if (!go.placed_) return;
     if (go.activeInHierarchy_ && !b.awoken_) {
         b.awoken_ = true;
-        NoteBehaviourTurn();
         b.Awake();
     }
     const bool shouldLive = b.enabled() && go.activeInHierarchy_ && !b.pendingDestroy_ && !go.freeing_;
@@ -274,11 +268,9 @@ void World::OnLiveChanged(Behaviour& b) {
     }
     b.live_ = shouldLive;
     if (shouldLive) {
-        NoteBehaviourTurn();
         b.OnEnable();
         if (!b.started_) QueueStart(b);
     } else {
-        NoteBehaviourTurn();
         b.OnDisable();
         // A disabled behaviour keeps its routines; an inactive object does not.
         if (!go.activeInHierarchy_) StopRoutines(b);

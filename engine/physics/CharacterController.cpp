@@ -34,7 +34,7 @@ bool StandsOnEdge(Physics& physics, const Physics::Impl::SweepHit& hit, const Ve
 }  // namespace
 
 std::optional<std::string> CharacterController::Validate() const {
-    if (!(radius > 0.f) || !(height > 0.f)) return "fields \"radius\" and \"height\": expected positive sizes";
+    if (!(radius_ > 0.f) || !(height_ > 0.f)) return "fields \"radius\" and \"height\": expected positive sizes";
     if (slopeLimit < 0.f || slopeLimit > 90.f) return "field \"slopeLimit\": expected degrees from 0 to 90";
     return std::nullopt;
 }
@@ -43,10 +43,10 @@ CollisionFlags CharacterController::Move(const Vec3& delta) {
     auto* physics = world().system<Physics>();
     if (!physics || !isLive()) return CollisionNone;
     Physics::Impl& m = physics->impl();
+    m.SyncForQuery();  // first, as it may build our capsule again (crouching changed its height)
     auto it = m.byComponent.find(this);
     if (it == m.byComponent.end()) return CollisionNone;
     Proxy& proxy = *it->second;
-    if (!(KeyOf(*this, proxy.scale, proxy.key.type) == proxy.key)) m.RebuildShape(proxy);  // crouching changed the height
     const auto& shape = static_cast<const btConvexShape&>(*proxy.shape);
     const uint32_t mask = ~0u;
     const Vec3 up{0.f, 1.f, 0.f};
@@ -55,7 +55,7 @@ CollisionFlags CharacterController::Move(const Vec3& delta) {
     auto sweep = [&](const Vec3& from, const Vec3& to) { return m.Sweep(shape, from, to, &gameObject(), mask, false); };
 
     Transform& t = transform();
-    const Vec3 start = t.TransformPoint(center);
+    const Vec3 start = t.TransformPoint(center());
     Vec3 p = start;
     const bool wasGrounded = grounded_;
     grounded_ = false;
@@ -66,7 +66,7 @@ CollisionFlags CharacterController::Move(const Vec3& delta) {
         Vec3 push{0.f};
         proxy.bt->setWorldTransform(btTransform(ToBt(t.rotation()), ToBt(p)));
         m.Contacts(*proxy.bt, &gameObject(), mask, false, [&](const btCollisionObject&, const Vec3& dir, float depth) {
-            push += dir * std::min(depth, radius);
+            push += dir * std::min(depth, radius_);
         });
         if (glm::length(push) < 1e-5f) break;
         p += push;
@@ -150,7 +150,7 @@ CollisionFlags CharacterController::Move(const Vec3& delta) {
     }
 
     t.SetPosition(t.position() + (p - start));
-    proxy.bt->setWorldTransform(btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(center))));
+    proxy.bt->setWorldTransform(btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(center()))));
     m.world->updateSingleAabb(proxy.bt.get());
     proxy.stamp = t.changeStamp();
     const float dt = world().time().deltaTime;

@@ -20,15 +20,17 @@ enum CollisionFlags : uint8_t {
 class CharacterController : public Collider {
     OLDHOUSE_TYPE(CharacterController)
 public:
-    float height = 2.f;
-    float radius = 0.5f;
+    float height() const { return height_; }
+    float radius() const { return radius_; }
+    void SetHeight(float h) { ShapeFields::Set(height_, h); }
+    void SetRadius(float r) { ShapeFields::Set(radius_, r); }
     float slopeLimit = 45.f;   // degrees
     float stepOffset = 0.3f;
     float skinWidth = 0.02f;
     void Fields(FieldBinder& f) override {
-        f("center", center)("height", height)("radius", radius)("slopeLimit", slopeLimit)("stepOffset",
-                                                                                          stepOffset)(
-            "skinWidth", skinWidth);
+        BindCenter(f);
+        f("height", height_)("radius", radius_)("slopeLimit", slopeLimit)("stepOffset", stepOffset)("skinWidth",
+                                                                                                   skinWidth);
     }
     std::optional<std::string> Validate() const override;
 
@@ -41,6 +43,8 @@ public:
     const Vec3& velocity() const { return velocity_; }
 
 private:
+    float height_ = 2.f;
+    float radius_ = 0.5f;
     bool grounded_ = false;
     CollisionFlags flags_ = CollisionNone;
     Vec3 velocity_{0.f};

@@ -1,7 +1,6 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/BehaviourTurns.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -46,10 +45,7 @@ void ForEachBehaviour(GameObject& go, std::vector<HandleId>& scratch, const auto
     for (const auto& c : go.components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isBeingDestroyed()) scratch.push_back(b->handle());
     for (size_t i = base; i < scratch.size(); ++i)
-        if (auto* b = static_cast<Behaviour*>(HandleTable::Get(scratch[i])); b && b->isActiveAndEnabled()) {
-            NoteBehaviourTurn();
-            call(*b);
-        }
+        if (auto* b = static_cast<Behaviour*>(HandleTable::Get(scratch[i])); b && b->isActiveAndEnabled()) call(*b);
     scratch.resize(base);
 }
 

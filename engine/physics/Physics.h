@@ -54,7 +54,7 @@ public:
 
     Vec3 gravity{0.f, -9.81f, 0.f};
 
-    // Queries see every collider where it stands now (poses moved since the last step included).
+    // Queries see every collider as it stands now: poses and shapes changed since the last step included.
     // A ray that starts inside a solid shape does not hit that shape.
     std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,
                                       uint32_t layerMask = kAllLayers,

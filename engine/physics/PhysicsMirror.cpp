@@ -117,20 +117,20 @@ uint8_t ShapeTypeOf(const Collider& c) {
 ShapeKey KeyOf(const Collider& c, const Vec3& scale, uint8_t type) {
     ShapeKey k;
     k.type = type ? type : ShapeTypeOf(c);
-    k.center = c.center;
+    k.center = c.center();
     k.scale = scale;
-    k.trigger = c.isTrigger;
+    k.trigger = c.isTrigger();
     switch (k.type) {
-        case kBox: k.a = static_cast<const BoxCollider&>(c).size; break;
-        case kSphere: k.a = Vec3(static_cast<const SphereCollider&>(c).radius, 0.f, 0.f); break;
+        case kBox: k.a = static_cast<const BoxCollider&>(c).size(); break;
+        case kSphere: k.a = Vec3(static_cast<const SphereCollider&>(c).radius(), 0.f, 0.f); break;
         case kCapsule:
-            if (auto* cc = dynamic_cast<const CharacterController*>(&c)) k.a = Vec3(cc->radius, cc->height, 0.f);
-            else k.a = Vec3(static_cast<const CapsuleCollider&>(c).radius, static_cast<const CapsuleCollider&>(c).height, 0.f);
+            if (auto* cc = dynamic_cast<const CharacterController*>(&c)) k.a = Vec3(cc->radius(), cc->height(), 0.f);
+            else k.a = Vec3(static_cast<const CapsuleCollider&>(c).radius(), static_cast<const CapsuleCollider&>(c).height(), 0.f);
             break;
         case kMesh: {
             const auto* r = c.gameObject().GetComponent<MeshRenderer>();
-            k.a = Vec3(static_cast<const MeshCollider&>(c).convex ? 1.f : 0.f,
-                       static_cast<float>(MeshIndex(r ? r->shape : "box")), 0.f);
+            k.a = Vec3(static_cast<const MeshCollider&>(c).convex() ? 1.f : 0.f,
+                       static_cast<float>(MeshIndex(r ? r->shape() : "box")), 0.f);
             break;
         }
         default: break;
@@ -192,7 +192,6 @@ Rigidbody* Physics::Impl::BodyOf(const Collider& c) const {
 Proxy& Physics::Impl::Add(std::unique_ptr<Proxy> p) {
     p->index = proxies.size();
     proxies.push_back(std::move(p));
-    shapesAdded = true;  // code may set its fields before the first query
     return *proxies.back();
 }
 
@@ -229,12 +228,12 @@ void Physics::Impl::BuildCollider(Proxy& p) {
     const Transform& t = p.object->transform();
     p.scale = LossyScale(t);
     p.key = KeyOf(*p.collider, p.scale);
-    p.trigger = p.collider->isTrigger && p.kind != ProxyKind::Character;
+    p.trigger = p.collider->isTrigger() && p.kind != ProxyKind::Character;
     p.shape = MakeShape(*p.collider, p.key);
     if (!p.bt) p.bt = std::make_unique<btCollisionObject>();
     p.bt->setCollisionShape(p.shape.get());
     p.bt->setUserPointer(&p);
-    p.bt->setWorldTransform(PoseOf(t, p.collider->center));
+    p.bt->setWorldTransform(PoseOf(t, p.collider->center()));
     int flags = 0;
     if (p.kind == ProxyKind::Static) {
         flags |= btCollisionObject::CF_STATIC_OBJECT;
@@ -260,7 +259,7 @@ void Physics::Impl::BuildBody(Proxy& p) {
     for (Collider* c : p.parts) {
         p.partKeys.push_back(KeyOf(*c, p.scale));
         p.partShapes.push_back(MakeShape(*c, p.partKeys.back()));
-        compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(Bounded(c->center * p.scale))),
+        compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(Bounded(c->center() * p.scale))),
                                 p.partShapes.back().get());
     }
     p.shape = std::move(compound);
@@ -309,7 +308,7 @@ void Physics::Impl::Refresh(GameObject& go) {
         bool part = false;
         if (live) {
             if (IsCharacter(*c)) want = ProxyKind::Character;
-            else if (bodyLive && !c->isTrigger) part = true;
+            else if (bodyLive && !c->isTrigger()) part = true;
             else want = bodyLive ? ProxyKind::Follower : ProxyKind::Static;
         }
         if (part) parts.push_back(c);
@@ -370,19 +369,26 @@ void Physics::Impl::Forget(GameObject& go) {
 
 void Physics::Impl::SyncPoses() {
     if (syncedStamp == Transform::lastChangeStamp()) return;
+    std::vector<GameObject*> rescaledBodies;
     for (auto& up : proxies) {
         Proxy& p = *up;
         const Transform& t = p.object->transform();
         if (t.changeStamp() == p.stamp) continue;
+        if (ScaleChanged(t, p.scale)) {
+            if (p.kind == ProxyKind::Body) rescaledBodies.push_back(p.object);  // made again below, all parts at once
+            else RebuildShape(p);  // built at the new scale and pose
+            continue;
+        }
         p.stamp = t.changeStamp();
         if (p.kind == ProxyKind::Body) {
             p.bt->setWorldTransform(btTransform(ToBt(t.rotation()), ToBt(Bounded(t.position()))));
             if (auto* rb = btRigidBody::upcast(p.bt.get()); rb && !p.kinematic) rb->activate(true);
         } else {
-            p.bt->setWorldTransform(PoseOf(t, p.collider->center));
+            p.bt->setWorldTransform(PoseOf(t, p.collider->center()));
         }
         world->updateSingleAabb(p.bt.get());
     }
+    RebuildObjects(rescaledBodies);
     syncedStamp = Transform::lastChangeStamp();
 }
 
@@ -405,30 +411,31 @@ void Physics::Impl::ApplyBodyFields(Proxy& p) {
 }
 
 void Physics::Impl::SyncFields() {
+    fieldsSeenStamp = ShapeFields::lastChangeStamp();
     std::vector<GameObject*> rebuild;
     for (auto& up : proxies) {
         Proxy& p = *up;
         bool again = false;
         if (p.kind == ProxyKind::Body) {
             const Rigidbody& rb = *p.body;
-            const bool moved = p.object->transform().changeStamp() != p.stamp;
-            again = rb.isKinematic != p.kinematic || rb.mass != p.mass ||
-                    (moved && ScaleChanged(p.object->transform(), p.scale));
+            again = rb.isKinematic != p.kinematic || rb.mass != p.mass;
             for (size_t i = 0; i < p.parts.size() && !again; ++i)
                 again = !(KeyOf(*p.parts[i], p.scale, p.partKeys[i].type) == p.partKeys[i]);
             if (!again && (rb.drag != p.drag || rb.angularDrag != p.angularDrag || rb.useGravity != p.useGravity))
                 ApplyBodyFields(p);
         } else {
             const ShapeKey now = KeyOf(*p.collider, p.scale, p.key.type);
-            const bool moved = p.object->transform().changeStamp() != p.stamp;
             if (now.trigger != p.key.trigger) again = true;  // a new kind of collider: overlaps start afresh
-            else if (!(now == p.key) || (moved && ScaleChanged(p.object->transform(), p.scale))) RebuildShape(p);
+            else if (!(now == p.key)) RebuildShape(p);
         }
         if (again && std::find(rebuild.begin(), rebuild.end(), p.object) == rebuild.end()) rebuild.push_back(p.object);
     }
-    // A trigger turned solid (or back), a new size, a kinematic switch: the object's
-    // colliders and body are made again (a body keeps its velocity).
-    for (GameObject* go : rebuild) {
+    // A trigger turned solid (or back), a new size, a kinematic switch.
+    RebuildObjects(rebuild);
+}
+
+void Physics::Impl::RebuildObjects(const std::vector<GameObject*>& objects) {
+    for (GameObject* go : objects) {
         Rigidbody* rb = go->GetComponent<Rigidbody>();
         btVector3 v(0, 0, 0), w(0, 0, 0);
         if (auto it = rb ? byComponent.find(rb) : byComponent.end(); it != byComponent.end())

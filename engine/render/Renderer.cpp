@@ -95,7 +95,7 @@ void Renderer::State::Gather(const World& world) {
             const float det = glm::determinant(m3);
             if (std::abs(det) > 1e-12f) {  // a flattened object has no surface to show
                 Drawable d;
-                d.shape = gl::ShapeIndex(mr->shape);
+                d.shape = gl::ShapeIndex(mr->shape());
                 const glm::mat3 n = glm::inverseTranspose(m3);
                 d.instance = {model, {n[0], n[1], n[2]}, mr->color, 0u, mr->glow};
                 d.center = Vec3(model[3]);

@@ -18,8 +18,8 @@ OLDHOUSE_REGISTER(_PhysicsObject)
 
 void mRigidBody::Start() {
     GiveBody(gameObject());
-    if (auto* box = gameObject().GetComponent<engine::BoxCollider>(); box && box->isTrigger) {
-        box->isTrigger = false;
+    if (auto* box = gameObject().GetComponent<engine::BoxCollider>(); box && box->isTrigger()) {
+        box->SetTrigger(false);
         StateCollider = 1;
     }
 }
@@ -28,7 +28,7 @@ void mRigidBody::Update() {
     TimerLeft -= time().deltaTime;
     if (TimerLeft > 0.f) return;
     if (StateCollider == 1)
-        if (auto* box = gameObject().GetComponent<engine::BoxCollider>()) box->isTrigger = true;
+        if (auto* box = gameObject().GetComponent<engine::BoxCollider>()) box->SetTrigger(true);
     Destroy(this);
     if (auto* body = gameObject().GetComponent<engine::Rigidbody>()) Destroy(body);
 }

@@ -173,7 +173,7 @@ void IcoDown::HumanDown() {
         if (icoUp) icoUp->SetActive(true);
         if (icoDown) icoDown->SetActive(false);
         PositionUP = false;
-        if (auto* body = BodyOf(Player)) body->height = kCrouchHeight;
+        if (auto* body = BodyOf(Player)) body->SetHeight(kCrouchHeight);
         Lift(FPSimpulse, kAnchorLift);
     }
     VariblesGlobal::PositionUP = PositionUP;
@@ -189,7 +189,7 @@ void IcoDown::HumanUp() {
         Lift(FPSimpulse, -kAnchorLift);
         engine::CharacterController* body = BodyOf(Player);
         if (body) {
-            body->height = kStandHeight;
+            body->SetHeight(kStandHeight);
             body->SetEnabled(false);
         }
         Lift(Player, kStandLift);

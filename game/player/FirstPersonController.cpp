@@ -62,7 +62,7 @@ engine::Vec3 FirstPersonController::DesiredMove() const {
     engine::Vec3 move = body.forward() * m_Input.y + body.right() * m_Input.x;
     if (engine::CharacterController* cc = m_CharacterController.Get()) {
         auto& physics = engine::Physics::Of(world());
-        if (auto hit = physics.SphereCast(body.position(), cc->radius, -engine::axis::Up, 0.5f * cc->height,
+        if (auto hit = physics.SphereCast(body.position(), cc->radius(), -engine::axis::Up, 0.5f * cc->height(),
                                           engine::kAllLayers, engine::QueryTriggers::Ignore))
             move -= hit->normal * glm::dot(move, hit->normal);
     }

@@ -26,13 +26,13 @@ MeshData ShapedCapsule(float radius, float height) {
 }
 
 void AddCollider(NavGeometry& out, const Collider& c, const Mat4& toWorld, bool isWalkable) {
-    const Mat4 atCenter = glm::translate(toWorld, c.center);
+    const Mat4 atCenter = glm::translate(toWorld, c.center());
     if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
-        out.AddMesh(PrimitiveMesh("box"), glm::scale(atCenter, box->size), isWalkable);
+        out.AddMesh(PrimitiveMesh("box"), glm::scale(atCenter, box->size()), isWalkable);
     } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
-        out.AddMesh(PrimitiveMesh("sphere"), glm::scale(atCenter, Vec3(2.f * sphere->radius)), isWalkable);
+        out.AddMesh(PrimitiveMesh("sphere"), glm::scale(atCenter, Vec3(2.f * sphere->radius())), isWalkable);
     } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
-        out.AddMesh(ShapedCapsule(capsule->radius, capsule->height), atCenter, isWalkable);
+        out.AddMesh(ShapedCapsule(capsule->radius(), capsule->height()), atCenter, isWalkable);
     } else if (dynamic_cast<const MeshCollider*>(&c)) {
         const auto* renderer = c.gameObject().GetComponent<MeshRenderer>();
         if (!renderer) {
@@ -40,7 +40,7 @@ void AddCollider(NavGeometry& out, const Collider& c, const Mat4& toWorld, bool 
                          "\" has a MeshCollider but no MeshRenderer to take its shape from; left out");
             return;
         }
-        out.AddMesh(PrimitiveMesh(renderer->shape), atCenter, isWalkable);
+        out.AddMesh(PrimitiveMesh(renderer->shape()), atCenter, isWalkable);
     }
 }
 
@@ -50,7 +50,7 @@ void Visit(NavGeometry& out, const GameObject& go, const NavMeshStatic* marker) 
     if (auto* own = go.GetComponent<NavMeshStatic>(); own && own->enabled()) marker = own;
     if (marker)
         for (const Collider* c : go.GetComponents<Collider>())
-            if (c->enabled() && !c->isTrigger) AddCollider(out, *c, go.transform().localToWorld(), marker->walkable);
+            if (c->enabled() && !c->isTrigger()) AddCollider(out, *c, go.transform().localToWorld(), marker->walkable);
     for (const Transform* child : go.transform().children()) Visit(out, child->gameObject(), marker);
 }
 

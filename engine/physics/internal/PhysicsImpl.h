@@ -1,9 +1,9 @@
 #pragma once
 // Inside the physics: how components are mirrored into Bullet. Only the .cpp
 // files of engine/physics include this.
-#include "engine/core/BehaviourTurns.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Primitives.h"
 #include "engine/physics/Physics.h"
 
 #include <btBulletCollisionCommon.h>
@@ -165,22 +165,21 @@ struct Physics::Impl {
     // A collider or body is going: its own proxy goes now, the rest of its object is looked at again.
     void Drop(Component& c);
     void Forget(GameObject& object);
+    // Poses of what moved; a new scale is a new shape, so it is made again here.
     void SyncPoses();
+    // Shape and body fields; what changed is made again.
     void SyncFields();
+    // Takes the objects' colliders and bodies out and puts them back as their fields now say
+    // (a body keeps its velocity).
+    void RebuildObjects(const std::vector<GameObject*>& objects);
     // Before a ray, a sweep or an overlap: every shape field and pose as the
-    // code set them so far this frame, not as of the last step.
-    // Fields are plain members, written without telling anyone, so they are
-    // compared once for each behaviour turn (and each new collider) that queries.
+    // code set them so far, not as of the last step. Both carry change stamps,
+    // so a query after nothing changed looks at nothing.
     void SyncForQuery() {
-        if (fieldsCheckedTurn != BehaviourTurns() || shapesAdded) {
-            SyncFields();
-            fieldsCheckedTurn = BehaviourTurns();
-            shapesAdded = false;
-        }
+        if (fieldsSeenStamp != ShapeFields::lastChangeStamp()) SyncFields();
         SyncPoses();
     }
-    uint64_t fieldsCheckedTurn = ~0ull;
-    bool shapesAdded = true;
+    uint64_t fieldsSeenStamp = ~0ull;  // ShapeFields' stamp when SyncFields last looked
     void ApplyBodyCommands(float dt);
     void WriteBack();
     Rigidbody* BodyOf(const Collider& c) const;

@@ -43,7 +43,7 @@ void GS_Glas::OnTriggerEnter(engine::Collider& other) {
     _State = 1;
     _Dead = false;
     if (engine::GameObject* pane = _Glas.Get())
-        if (auto* box = pane->GetComponent<engine::BoxCollider>()) box->isTrigger = true;
+        if (auto* box = pane->GetComponent<engine::BoxCollider>()) box->SetTrigger(true);
     SetVisible(false);
     Instantiate("Sound/glassbreak");
 }

@@ -43,8 +43,8 @@ void PushFromBlast(engine::GameObject& object, float force, const engine::Vec3& 
 void MakeLoose(engine::GameObject& jaw) {
     if (!jaw.GetComponent<engine::Collider>()) {
         auto* box = jaw.AddComponent<engine::BoxCollider>();
-        box->size = engine::Vec3(0.34f, 0.04f, 0.16f);
-        box->center = engine::Vec3(0.f, 0.f, 0.f);
+        box->SetSize(engine::Vec3(0.34f, 0.04f, 0.16f));
+        box->SetCenter(engine::Vec3(0.f, 0.f, 0.f));
     }
     item::GiveBody(jaw);
 }

@@ -21,12 +21,12 @@ float BottomOffset(const engine::GameObject& item) {
     for (const engine::Transform* t = &item.transform(); t; t = t->parent()) scaleY *= t->localScale().y;
     float offset = 0.f;
     for (const engine::Collider* c : item.GetComponents<engine::Collider>()) {
-        if (c->isTrigger) continue;
+        if (c->isTrigger()) continue;
         float half = 0.f;
-        if (const auto* box = dynamic_cast<const engine::BoxCollider*>(c)) half = box->size.y * 0.5f;
-        else if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(c)) half = sphere->radius;
-        else if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(c)) half = capsule->height * 0.5f;
-        offset = std::max(offset, (half - c->center.y) * scaleY);
+        if (const auto* box = dynamic_cast<const engine::BoxCollider*>(c)) half = box->size().y * 0.5f;
+        else if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(c)) half = sphere->radius();
+        else if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(c)) half = capsule->height() * 0.5f;
+        offset = std::max(offset, (half - c->center().y) * scaleY);
     }
     return offset;
 }

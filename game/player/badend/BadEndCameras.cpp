@@ -48,7 +48,7 @@ void BadEndCamera::Throw(const engine::Vec3& force) {
     auto* body = gameObject().GetComponent<engine::Rigidbody>();
     if (!body) {
         // A small ball, so the thrown view lands on the floor instead of sinking through it.
-        if (!gameObject().GetComponent<engine::Collider>()) gameObject().AddComponent<engine::SphereCollider>()->radius = 0.2f;
+        if (!gameObject().GetComponent<engine::Collider>()) gameObject().AddComponent<engine::SphereCollider>()->SetRadius(0.2f);
         body = gameObject().AddComponent<engine::Rigidbody>();
     }
     body->AddForce(force);

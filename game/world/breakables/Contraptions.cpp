@@ -31,7 +31,7 @@ void WoodBreak::TakeObject() {
     _State = 1;
     engine::GameObject& boards = gameObject();
     item::GiveBody(boards);
-    if (auto* box = boards.GetComponent<engine::BoxCollider>()) box->isTrigger = true;
+    if (auto* box = boards.GetComponent<engine::BoxCollider>()) box->SetTrigger(true);
     boards.AddComponent<game::Destroy>()->DestroyTimer = kVanishAfter;
     item::PlaySound(*this, "Sound/breakwood");
 }

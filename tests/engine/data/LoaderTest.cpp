@@ -64,8 +64,8 @@ TEST(LoaderTest, TemplateInstanceKeepsItsOwnReferencesAndTakesOverrides) {
     EXPECT_NEAR(lamp->transform().position().z, 3.f, 1e-5f);
     EXPECT_NEAR(lamp->transform().eulerAngles().y, 90.f, 1e-3f);
     ASSERT_NE(lamp->GetComponent<MeshRenderer>(), nullptr);
-    EXPECT_EQ(lamp->GetComponent<MeshRenderer>()->shape, "cylinder");
-    EXPECT_FLOAT_EQ(lamp->GetComponent<BoxCollider>()->size.y, 1.2f);
+    EXPECT_EQ(lamp->GetComponent<MeshRenderer>()->shape(), "cylinder");
+    EXPECT_FLOAT_EQ(lamp->GetComponent<BoxCollider>()->size().y, 1.2f);
     auto* f = lamp->GetComponent<AllFields>();
     EXPECT_EQ(f->target.Get(), h.Find("KitchenLamp/Bulb"));  // its own Bulb, not a scene one
 }

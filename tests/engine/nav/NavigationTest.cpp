@@ -98,7 +98,7 @@ TEST(NavigationBuild, RebuildsOnDemandWithTheGeometryAsItIsNow) {
     // Something heavy is pushed into the doorway.
     GameObject* crate = h.world().CreateObject("Crate");
     crate->transform().SetPosition({0.f, 0.5f, 0.f});
-    crate->AddComponent<BoxCollider>()->size = Vec3(1.f, 1.f, 2.f);
+    crate->AddComponent<BoxCollider>()->SetSize(Vec3(1.f, 1.f, 2.f));
     crate->AddComponent<NavMeshStatic>()->walkable = false;
     ASSERT_TRUE(Nav(h).Build());
     ASSERT_TRUE(Nav(h).CalculatePath({-5.f, 0.f, 0.f}, {5.f, 0.f, 0.f}, path));

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace physicstest {
@@ -185,7 +186,7 @@ TEST(PhysicsQueries, RaysSeeEveryChangeToAHouseThatHasStoodStill) {
          [](Harness& h) {
              engine::GameObject* wall = h.world().CreateObject("New");
              wall->transform().SetPosition({0, 1, 1});
-             wall->AddComponent<engine::BoxCollider>()->size = {2, 2, 0.2f};
+             wall->AddComponent<engine::BoxCollider>()->SetSize({2, 2, 0.2f});
          },
          "New"},
         {"both walls moved away",
@@ -284,7 +285,7 @@ TEST(PhysicsContacts, AKinematicTriggerTurningInsideAVolumeEntersItOnce) {
 TEST(PhysicsContacts, ATriggerTurnedSolidStopsTheWalker) {
     Harness h;
     Load(h, std::string(kFloor) + kWalkerAndZone);
-    Get<engine::BoxCollider>(h, "Zone").isTrigger = false;
+    Get<engine::BoxCollider>(h, "Zone").SetTrigger(false);
     auto& walker = Get<engine::CharacterController>(h, "FPSController");
     for (int i = 0; i < 120; ++i) {
         walker.Move({0, -0.05f, 0.05f});
@@ -445,7 +446,7 @@ TEST(CharacterMotion, SwitchedOffItTeleportsAndTriggersSeeItArrive) {
     EXPECT_FLOAT_EQ(walker.transform().position().z, 5.f);
     EXPECT_EQ(Get<ContactLog>(h, "Zone").Count("TriggerEnter:FPSController/Player"), 1);
     // Crouching: a lower capsule passes under a beam.
-    walker.height = 1.0f;
+    walker.SetHeight(1.0f);
     walker.Move({0, -0.5f, 0});
     EXPECT_NEAR(walker.transform().position().y, 0.5f, 0.05f);
 }
@@ -483,8 +484,8 @@ public:
     bool trigger = false;
     void Update() override {
         auto* box = gameObject().GetComponent<engine::BoxCollider>();
-        box->size = size;
-        box->isTrigger = trigger;
+        box->SetSize(size);
+        box->SetTrigger(trigger);
     }
 };
 OLDHOUSE_REGISTER(Resizer)
@@ -538,6 +539,83 @@ TEST(PhysicsQueries, ACollidersFieldsSetRightAfterItIsAddedReachTheFirstQuery) {
     Load(h, R"({"name": "Ground"})");
     engine::GameObject* wall = h.world().CreateObject("Wall");
     wall->transform().SetPosition({0, 0, 5});
-    wall->AddComponent<engine::BoxCollider>()->size = {8, 3, 0.2f};  // built at the default 1 m, then sized
+    wall->AddComponent<engine::BoxCollider>()->SetSize({8, 3, 0.2f});  // built at the default 1 m, then sized
     EXPECT_TRUE(PhysicsOf(h).Raycast({3.5f, 1.2f, 0}, {0, 0, 1}, 10.f));
+}
+
+// Code that changes a shape and casts again in the same turn (a door resized
+// and checked at once, a crouch followed by a sight ray) must see each change.
+namespace physicstest {
+class OneTurn : public engine::Behaviour {
+    OLDHOUSE_TYPE(OneTurn)
+public:
+    std::function<void()> run;  // runs once, inside one Update
+    void Update() override {
+        if (auto once = std::exchange(run, nullptr)) once();
+    }
+};
+OLDHOUSE_REGISTER(OneTurn)
+}  // namespace physicstest
+
+TEST(PhysicsQueries, EveryShapeChangeReachesTheNextQueryInTheSameTurn) {
+    struct Case {
+        const char* what;
+        const char* thing;  // the object "Thing", standing at (0, 0, 5)
+        std::function<void(Harness&, bool)> set;  // false: the first value, true: the second
+        Vec3 from;  // a ray and a thin sphere cast go along +z from here
+        bool hitsFirst, hitsSecond;
+    };
+    const Case cases[] = {
+        {"a box's size", R"("colliders": [{"shape": "box"}])",
+         [](Harness& h, bool b) { Get<engine::BoxCollider>(h, "Thing").SetSize(b ? Vec3(6, 1, 1) : Vec3(1)); },
+         {2, 0, 0}, false, true},
+        {"a sphere's radius", R"("colliders": [{"shape": "sphere"}])",
+         [](Harness& h, bool b) { Get<engine::SphereCollider>(h, "Thing").SetRadius(b ? 3.f : 0.5f); },
+         {2, 0, 0}, false, true},
+        {"a capsule's radius", R"("colliders": [{"shape": "capsule", "height": 8}])",
+         [](Harness& h, bool b) { Get<engine::CapsuleCollider>(h, "Thing").SetRadius(b ? 3.f : 0.5f); },
+         {2, 0, 0}, false, true},
+        {"a capsule's height", R"("colliders": [{"shape": "capsule"}])",
+         [](Harness& h, bool b) { Get<engine::CapsuleCollider>(h, "Thing").SetHeight(b ? 8.f : 2.f); },
+         {0, 2, 0}, false, true},
+        {"a walking capsule's height", R"("components": [{"type": "CharacterController"}])",
+         [](Harness& h, bool b) { Get<engine::CharacterController>(h, "Thing").SetHeight(b ? 8.f : 2.f); },
+         {0, 2, 0}, false, true},
+        {"a collider's centre", R"("colliders": [{"shape": "box"}])",
+         [](Harness& h, bool b) { Get<engine::BoxCollider>(h, "Thing").SetCenter(b ? Vec3(2, 0, 0) : Vec3(0)); },
+         {2, 0, 0}, false, true},
+        {"the trigger flag (the casts ignore triggers)", R"("colliders": [{"shape": "box"}])",
+         [](Harness& h, bool b) { Get<engine::BoxCollider>(h, "Thing").SetTrigger(b); },
+         {0, 0, 0}, true, false},
+        {"the mesh a mesh collider takes", R"("mesh": {"shape": "box"}, "colliders": [{"shape": "mesh"}])",
+         [](Harness& h, bool b) { Get<engine::MeshRenderer>(h, "Thing").SetShape(b ? "sphere" : "box"); },
+         {0.45f, 0.45f, 0}, true, false},
+        {"the object's scale", R"("colliders": [{"shape": "box"}])",
+         [](Harness& h, bool b) { h.FindAny("Thing")->transform().SetLocalScale(b ? Vec3(6, 1, 1) : Vec3(1)); },
+         {2, 0, 0}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        Load(h, std::string(R"({"name": "Thing", "position": [0, 0, 5], )") + c.thing + R"(},
+                   {"name": "Code", "components": [{"type": "OneTurn"}]})");
+        h.Step();
+        auto& physics = PhysicsOf(h);
+        std::vector<std::pair<bool, bool>> seen;  // ray, sphere cast
+        auto cast = [&] {
+            const auto ignore = engine::QueryTriggers::Ignore;
+            seen.emplace_back(physics.Raycast(c.from, {0, 0, 1}, 10.f, engine::kAllLayers, ignore).has_value(),
+                              physics.SphereCast(c.from, 0.01f, {0, 0, 1}, 10.f, engine::kAllLayers, ignore).has_value());
+        };
+        h.FindAny("Code")->GetComponent<physicstest::OneTurn>()->run = [&] {
+            for (bool second : {false, true, false}) {
+                c.set(h, second);
+                cast();
+            }
+        };
+        h.Step();
+        const std::vector<std::pair<bool, bool>> expected = {
+            {c.hitsFirst, c.hitsFirst}, {c.hitsSecond, c.hitsSecond}, {c.hitsFirst, c.hitsFirst}};
+        EXPECT_EQ(seen, expected) << "first value, second, first again; each as (ray, sphere cast)";
+    }
 }

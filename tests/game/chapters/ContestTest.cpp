@@ -118,7 +118,7 @@ TEST_F(GlassBridge, ReEntryHintsOnlyAfterFiveSecondsAndABrokenPaneStaysBroken) {
     GS_Glas* breaking = Pane(1, 1)->_Dead ? Pane(1, 1) : Pane(1, 2);
     breaking->OnTriggerEnter(PlayerBody(*h));
     EXPECT_EQ(breaking->_State, 1);
-    EXPECT_TRUE(breaking->_Glas->GetComponent<engine::BoxCollider>()->isTrigger);
+    EXPECT_TRUE(breaking->_Glas->GetComponent<engine::BoxCollider>()->isTrigger());
     EXPECT_EQ(h->CreatedCount("Sound/glassbreak"), 1u);
 
     h->StepSeconds(3.5);

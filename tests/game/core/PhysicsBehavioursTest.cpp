@@ -25,9 +25,9 @@ TEST(mRigidBody, FallsAsASolidForItsTimeThenIsATriggerAgainWithoutABody) {
     h.StepSeconds(1.0);
     EXPECT_NEAR(can.transform().position().y, 0.15f, 0.03f);  // landed on the floor, not through it
     EXPECT_EQ(can.GetComponent<mRigidBody>()->StateCollider, 1);
-    EXPECT_FALSE(can.GetComponent<engine::BoxCollider>()->isTrigger);
+    EXPECT_FALSE(can.GetComponent<engine::BoxCollider>()->isTrigger());
     h.StepSeconds(1.1);
-    EXPECT_TRUE(can.GetComponent<engine::BoxCollider>()->isTrigger);
+    EXPECT_TRUE(can.GetComponent<engine::BoxCollider>()->isTrigger());
     EXPECT_EQ(can.GetComponent<engine::Rigidbody>(), nullptr);
     EXPECT_EQ(can.GetComponent<mRigidBody>(), nullptr);
 }

@@ -129,7 +129,7 @@ TEST_F(CrouchAndStand, CrouchingTwiceChangesNothingTheSecondTime) {
         crouch->HumanDown();
         h_->Step();
         EXPECT_NEAR(Anchor().y, anchorY + 0.7f, 1e-4f) << "crouch " << i + 1;
-        EXPECT_FLOAT_EQ(body->height, 0.2f);
+        EXPECT_FLOAT_EQ(body->height(), 0.2f);
         EXPECT_TRUE(Shown("IcoUp"));
         EXPECT_FALSE(Shown("IcoDown"));
         EXPECT_FALSE(VariblesGlobal::PositionUP);
@@ -146,7 +146,7 @@ TEST_F(CrouchAndStand, StandingLiftsTheBodyAMetreEvenUnderACeiling) {
     const Vec3 crouched = Body();
     ASSERT_TRUE(engine::ClickButton(h_->world(), "IcoUp"));
     EXPECT_NEAR(Body().y, crouched.y + 1.f, 1e-4f);
-    EXPECT_FLOAT_EQ(body->height, 1.8f);
+    EXPECT_FLOAT_EQ(body->height(), 1.8f);
     EXPECT_TRUE(body->enabled()) << "the collider is back on after the move";
     h_->Step();
     EXPECT_NEAR(Body().y, crouched.y + 1.f, 1e-4f);

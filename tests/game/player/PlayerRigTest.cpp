@@ -48,7 +48,7 @@ TEST(PlayerRig, HeldModelsAreHiddenDistinctColliderFreeAndUnderTheHand) {
         EXPECT_FALSE(HasCollider(*model));
         auto* mesh = model->GetComponent<engine::MeshRenderer>();
         ASSERT_NE(mesh, nullptr);
-        looks.insert({mesh->shape, mesh->color.r, mesh->color.g, mesh->color.b});
+        looks.insert({mesh->shape(), mesh->color.r, mesh->color.g, mesh->color.b});
         // In view at the lower right, within arm's reach.
         const Vec3 local = s.eye().InverseTransformPoint(model->transform().position());
         EXPECT_GT(local.x, 0.f);

@@ -222,7 +222,7 @@ TEST_F(Breakables, BoardsFallLooseStopBlockingAndVanishQuietly) {
     Click("Thing");
     engine::GameObject& boards = *Any("Thing");
     EXPECT_NE(boards.GetComponent<engine::Rigidbody>(), nullptr);
-    EXPECT_TRUE(boards.GetComponent<engine::BoxCollider>()->isTrigger);
+    EXPECT_TRUE(boards.GetComponent<engine::BoxCollider>()->isTrigger());
     EXPECT_EQ(h->CreatedCount("Sound/breakwood"), 1u);
     VG::SelectObject = "Knife";
     Click("Thing");  // knocked out already: no message either

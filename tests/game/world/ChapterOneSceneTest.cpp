@@ -144,7 +144,7 @@ TEST_F(GameScene, PickupsLieWithinReachOnASurface) {
         auto under = Below(at, 1.f);  // starts inside the item, so it meets what carries it
         ASSERT_TRUE(under) << name << " floats";
         const auto* box = item->GetComponent<BoxCollider>();
-        const float half = box ? box->size.y * item->transform().localScale().y  /* under unscaled groups */ * 0.5f : 0.05f;
+        const float half = box ? box->size().y * item->transform().localScale().y  /* under unscaled groups */ * 0.5f : 0.05f;
         EXPECT_LE(under->distance, half + 0.02f) << name << " floats above " << under->gameObject().Path();
     }
 }
@@ -225,7 +225,7 @@ TEST_F(GameScene, DoorsStayOutOfTheWalkableMesh) {
         GameObject* go = Named(door);
         if (!go) continue;
         bool trigger = false, solid = false;
-        for (const Collider* c : go->GetComponents<Collider>()) (c->isTrigger ? trigger : solid) = true;
+        for (const Collider* c : go->GetComponents<Collider>()) (c->isTrigger() ? trigger : solid) = true;
         EXPECT_TRUE(trigger && solid) << door << " needs its leaf's collider and a trigger on the turning object";
     }
 }
