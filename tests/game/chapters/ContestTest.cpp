@@ -292,7 +292,9 @@ TEST_F(Contestants, AHuntingGuardShootsInFrontWithinFifteenAndBehindOnlyWithinFi
         Of<GS_Grands>(*h, "Guard")->_State = GS_Grands::kHunt;
         h->Step(2);
         EXPECT_EQ(h->CreatedCount("Objects/CameraDead"), r.shot ? 1u : 0u) << r.player.x << " " << r.player.z;
-        if (r.shot) EXPECT_FLOAT_EQ(h->Find("FPSController")->transform().position().z, -40.f);
+        if (r.shot) {
+            EXPECT_FLOAT_EQ(h->Find("FPSController")->transform().position().z, -40.f);
+        }
     }
 }
 

@@ -113,7 +113,9 @@ TEST_F(Halloween, TheHuntOpensTheCellarOnceAtTheEleventhAndRevealsTheKeyOnceAtTh
         EXPECT_EQ(HG::_StateKey, i >= 20 ? 1 : 0);
         EXPECT_EQ(h.CreatedCount("LineLine"), i >= 20 ? 1u : 0u);
         // The key lies where the 20th lay, and stays there.
-        if (i >= 20) EXPECT_FLOAT_EQ(Obj("gm_KeyGreen").transform().position().x, 20.f);
+        if (i >= 20) {
+            EXPECT_FLOAT_EQ(Obj("gm_KeyGreen").transform().position().x, 20.f);
+        }
         EXPECT_EQ(h.FindAny("infobox"), nullptr) << "the chapter's own hunt does not count aloud";
     }
 }
@@ -186,7 +188,9 @@ TEST_F(Halloween, TheEighthAndSixteenthKillsArmOnlyLaterSkeletonsAndOnlyTheFirst
         // ...a later carrier drops nothing, and skeletons made once it has
         // dropped carry none; while it has not, those made from the 8th kill on do.
         shoot("B1", second);
-        if (kills >= 8) EXPECT_FLOAT_EQ(fresh.FindAny("gm_axe")->transform().position().x, 3.f);
+        if (kills >= 8) {
+            EXPECT_FLOAT_EQ(fresh.FindAny("gm_axe")->transform().position().x, 3.f);
+        }
         fresh.Step();
         for (engine::GameObject* go : fresh.world().FindGameObjectsWithTag("Bot"))
             if (auto* s = go->GetComponent<game::Skeleton>(); s && s->State != SkeletonBase::kDying) {

@@ -132,7 +132,9 @@ TEST(RainbowPanelTap, WinsOnlyWithSixOfEveryColour) {
         h.Step(3);
         const std::string where = std::to_string(row.yellow) + "/" + std::to_string(row.blue) + "/" + std::to_string(row.green);
         EXPECT_EQ(h.world().activeSceneName(), row.wins ? "RainBowFinish" : "RainBowGame") << where;
-        if (!row.wins) EXPECT_NE(h.Find("Canvas/infobox"), nullptr) << "the not-complete message, " << where;
+        if (!row.wins) {
+            EXPECT_NE(h.Find("Canvas/infobox"), nullptr) << "the not-complete message, " << where;
+        }
     }
 }
 

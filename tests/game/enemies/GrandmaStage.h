@@ -52,7 +52,7 @@ struct StageOptions {
     bool hud = false;      // the HUD with its skull counter, and the registries
     bool ads = false;      // a counting ad facade
     int bullets = 0;       // "Bullet0".. waiting, switched off, far away
-    std::string extra;     // more objects, each followed by a comma
+    std::string extra{};   // more objects, each followed by a comma
 };
 
 class GrandmaStage {

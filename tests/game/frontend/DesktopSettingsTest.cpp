@@ -170,7 +170,9 @@ class BrightnessScreen : public ::testing::TestWithParam<BrightnessCase> {};
 TEST_P(BrightnessScreen, ShowsOnADesktopsFirstStartOnly) {
     const BrightnessCase& c = GetParam();
     testsupport::TempDir dir;
-    if (c.fileBefore) ASSERT_TRUE(settingsfile::Save(DesktopSettings{}, dir.path() / "settings"));
+    if (c.fileBefore) {
+        ASSERT_TRUE(settingsfile::Save(DesktopSettings{}, dir.path() / "settings"));
+    }
     playersettings::Open(dir.path() / "settings");
     VariblesGlobal::_Device = c.device;
     gametest::GameHarness h;

@@ -125,7 +125,7 @@ TEST_F(Weapons, EachGunSpendsItsOwnCounterAndShootsWithItsForce) {
 TEST_F(Weapons, NoShotWhileHiddenOrWithoutAGun) {
     Load(R"({"name": "IcoShoot", "components": [{"type": "IcoShoot"}]})");
     VG::Ammo = VG::Ammo2 = 5;
-    for (const auto [held, hidden] : {std::pair{"Pistol", 1}, std::pair{"GunSMG", 1}, std::pair{"Axe", 0},
+    for (const auto& [held, hidden] : {std::pair{"Pistol", 1}, std::pair{"GunSMG", 1}, std::pair{"Axe", 0},
                                       std::pair{"", 0}}) {
         VG::SelectObject = held;
         VG::PlayerHide = hidden;
