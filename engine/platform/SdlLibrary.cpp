@@ -1,5 +1,6 @@
 #include "engine/platform/SdlLibrary.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -39,8 +40,8 @@ Loaded Open() {
     return result;
 }
 
-// Set once Load has succeeded.
-const SdlLibrary* available = nullptr;
+// Set once Load has succeeded; atomic, so no thread ever reads it half-made.
+std::atomic<const SdlLibrary*> available{nullptr};
 
 }  // namespace
 
@@ -52,16 +53,17 @@ const SdlLibrary* SdlLibrary::Load(std::string& error) {
         error = loaded.error;
         return nullptr;
     }
-    available = &*loaded.library;
-    return available;
+    available.store(&*loaded.library);
+    return &*loaded.library;
 }
 
 const SdlLibrary& Sdl() {
-    if (!available) {
+    const SdlLibrary* library = available.load();
+    if (!library) {
         std::fprintf(stderr, "oldhouse: SDL used before it was loaded\n");
         std::abort();
     }
-    return *available;
+    return *library;
 }
 
 }  // namespace engine
