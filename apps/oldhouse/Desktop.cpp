@@ -8,12 +8,11 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/sdl/SdlInputFeeder.h"
+#include "engine/platform/SdlLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiSystem.h"
-
-#include <SDL.h>
 
 #include <chrono>
 #include <cmath>
@@ -51,15 +50,18 @@ namespace {
 // Gamepads are a bonus: without the subsystem the game plays on keyboard and mouse.
 class GamepadSubsystem {
 public:
-    GamepadSubsystem() : up_(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
-        if (!up_) engine::Log::Info(std::string("no gamepad support here (") + SDL_GetError() + ")");
+    GamepadSubsystem() {
+        std::string why;
+        const engine::SdlLibrary* sdl = engine::SdlLibrary::Load(why);
+        up_ = sdl && sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        if (!up_) engine::Log::Info("no gamepad support here (" + (sdl ? std::string(sdl->GetError()) : why) + ")");
     }
     ~GamepadSubsystem() {
-        if (up_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        if (up_) engine::Sdl().QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
 
 private:
-    bool up_;
+    bool up_ = false;
 };
 
 // The renderer, and the 2D layers it draws over the world, join the world only while the window lives.
@@ -123,7 +125,7 @@ int Desktop::Run() {
         engine::Application::SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
         SDL_Event e;
         bool quit = false;
-        while (SDL_PollEvent(&e)) {
+        while (engine::Sdl().PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit = true;
             if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
                 engine::Application::fullscreen = !engine::Application::fullscreen;

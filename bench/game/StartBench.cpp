@@ -1,7 +1,9 @@
-// From the start of the game's process to the end of its first headless frame
-// of chapter 1, as a player's start sees it: the dynamic loader, the static
-// initialisers, the content, one frame and the exit. Timed on the wall clock of
-// a child process, since most of it happens before main.
+// From the start of the game's process to the end of its first headless frame,
+// as a player's start sees it: the dynamic loader, the static initialisers, the
+// content, one frame and the exit. Timed on the wall clock of a child process,
+// since most of it happens before main. Two starts: the game's own first scene
+// (the consent screen on a fresh profile) and chapter 1 straight away, whose
+// walkable mesh and thousand objects make it the heaviest load.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,8 +19,10 @@ namespace bench {
 namespace {
 
 // Runs the game once with its output thrown away; false when it did not exit with 0.
-bool RunGameOnce() {
-    const char* argv[] = {OLDHOUSE_GAME_EXE, "--headless", "--frames", "1", "--seed", "1", nullptr};
+// A null scene starts where the game itself starts.
+bool RunGameOnce(const char* scene) {
+    const char* argv[] = {OLDHOUSE_GAME_EXE, "--headless", "--frames", "1", "--seed", "1",
+                          scene ? "--scene" : nullptr, scene, nullptr};
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -32,16 +36,20 @@ bool RunGameOnce() {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void BM_StartToFirstFrame(benchmark::State& state) {
-    if (!RunGameOnce()) return state.SkipWithError("the game did not start (" OLDHOUSE_GAME_EXE ")");  // also warms the file cache
+void StartToFirstFrame(benchmark::State& state, const char* scene) {
+    if (!RunGameOnce(scene)) return state.SkipWithError("the game did not start (" OLDHOUSE_GAME_EXE ")");  // also warms the file cache
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const bool ran = RunGameOnce();
+        const bool ran = RunGameOnce(scene);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (!ran) return state.SkipWithError("the game failed on a later start");
     }
 }
+void BM_StartToFirstFrame(benchmark::State& state) { StartToFirstFrame(state, nullptr); }
+void BM_StartToFirstFrameOfChapter1(benchmark::State& state) { StartToFirstFrame(state, "game"); }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartToFirstFrameOfChapter1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

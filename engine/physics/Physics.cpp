@@ -60,7 +60,13 @@ Rigidbody* RaycastHit::rigidbody() const { return collider->gameObject().GetComp
 // ------------------------------------------------------------ setup
 
 Physics::Impl::Impl(Physics& o) : owner(o) {
-    config = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's pools default to 4,096 contacts and pair algorithms, several MB it
+    // writes through at creation: a start's page faults. The house touches a few
+    // hundred at most, and past the pool Bullet allocates from the heap.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    config = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     broadphase = std::make_unique<CountingBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();

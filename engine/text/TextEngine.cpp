@@ -173,7 +173,6 @@ void TextEngine::Layout(std::string_view text, const TextStyle& style, TextLayou
     const float vy = VerticalFraction(style.alignment);
     // The block's top edge: at the box top, centred, or resting on the bottom.
     const float top = vy * style.box.y + (1.f - vy) * blockHeight;
-    const float inv = 1.f / static_cast<float>(m.atlas.pageSize());
     for (size_t li = 0; li < kept; ++li) {
         const Line& line = m.lines[li];
         const float baseline = std::round(top - ascent - static_cast<float>(li) * pitch);
@@ -184,6 +183,7 @@ void TextEngine::Layout(std::string_view text, const TextStyle& style, TextLayou
                 if (g.cluster < line.start || g.cluster >= line.end) continue;
                 const AtlasGlyph& a = m.atlas.Get(m.fonts, s.run->face, g.glyphId, px);
                 if (a.page) {
+                    const float inv = 1.f / static_cast<float>(a.page->width);  // pages are square
                     GlyphQuad q;
                     q.min = Vec2(std::round(pen + g.xOffset * pxf) + static_cast<float>(a.left),
                                  std::round(baseline + g.yOffset * pxf) + static_cast<float>(a.top - a.height));

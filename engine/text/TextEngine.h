@@ -39,7 +39,7 @@ public:
     struct Options {
         // Searched in order for each font file; a missing file is skipped with a warning.
         std::vector<std::filesystem::path> fontDirs = DefaultFontDirs();
-        int atlasPageSize = 1024;
+        int atlasPageSize = 1024;  // the largest glyph page; the first ones are smaller
     };
     // $OLDHOUSE_FONT_DIR when set, then the system's Noto and DejaVu folders.
     static std::vector<std::filesystem::path> DefaultFontDirs();

@@ -1,8 +1,7 @@
 #include "engine/input/sdl/SdlInputFeeder.h"
 
 #include "engine/input/Input.h"
-
-#include <SDL.h>
+#include "engine/platform/SdlLibrary.h"
 
 #include <algorithm>
 #include <optional>
@@ -72,7 +71,7 @@ std::optional<MouseButton> FromSdlButton(uint8_t button) {
 Vec2 ToScreen(const Input& input, uint32_t windowId, int x, int y) {
     const Vec2 screen = input.screenSize();
     int w = 0, h = 0;
-    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &w, &h);
+    if (SDL_Window* window = Sdl().GetWindowFromID(windowId)) Sdl().GetWindowSize(window, &w, &h);
     if (w <= 0 || h <= 0) return {static_cast<float>(x), screen.y - static_cast<float>(y)};
     return {x * screen.x / w, screen.y - y * screen.y / h};
 }
@@ -82,7 +81,7 @@ float StickValue(int16_t raw) { return std::clamp(raw / 32767.f, -1.f, 1.f); }
 }  // namespace
 
 SdlInputFeeder::~SdlInputFeeder() {
-    for (auto& [id, pad] : pads_) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
+    for (auto& [id, pad] : pads_) Sdl().GameControllerClose(static_cast<SDL_GameController*>(pad));
 }
 
 void SdlInputFeeder::Feed(const SDL_Event& e) {
@@ -95,13 +94,13 @@ void SdlInputFeeder::Feed(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;  // SDL's echo of a finger, which comes on its own
             input_.PostMouseDelta(Vec2(static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel)));
-            if (!SDL_GetRelativeMouseMode()) input_.PostMouseMove(ToScreen(input_, e.motion.windowID, e.motion.x, e.motion.y));
+            if (!Sdl().GetRelativeMouseMode()) input_.PostMouseMove(ToScreen(input_, e.motion.windowID, e.motion.x, e.motion.y));
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID) return;
             if (auto button = FromSdlButton(e.button.button)) {
-                if (!SDL_GetRelativeMouseMode())
+                if (!Sdl().GetRelativeMouseMode())
                     input_.PostMouseMove(ToScreen(input_, e.button.windowID, e.button.x, e.button.y));
                 input_.PostMouseButton(*button, e.type == SDL_MOUSEBUTTONDOWN);
             }
@@ -145,12 +144,12 @@ void SdlInputFeeder::Feed(const SDL_Event& e) {
 }
 
 void SdlInputFeeder::OpenPad(int deviceIndex) {
-    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController* pad = Sdl().GameControllerOpen(deviceIndex);
     if (!pad) return;
-    const int32_t id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    const int32_t id = Sdl().JoystickInstanceID(Sdl().GameControllerGetJoystick(pad));
     // SDL announces pads present at start-up too; a second open of one only adds a reference.
     if (std::any_of(pads_.begin(), pads_.end(), [&](const auto& p) { return p.first == id; })) {
-        SDL_GameControllerClose(pad);
+        Sdl().GameControllerClose(pad);
         return;
     }
     pads_.emplace_back(id, pad);
@@ -160,7 +159,7 @@ void SdlInputFeeder::OpenPad(int deviceIndex) {
 void SdlInputFeeder::ClosePad(int32_t instanceId) {
     const auto it = std::find_if(pads_.begin(), pads_.end(), [&](const auto& p) { return p.first == instanceId; });
     if (it == pads_.end()) return;
-    SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second));
+    Sdl().GameControllerClose(static_cast<SDL_GameController*>(it->second));
     pads_.erase(it);
     input_.PostGamepadConnected(false);
 }
@@ -169,11 +168,11 @@ void SdlInputFeeder::ApplyCursor() {
     const int lock = input_.cursorLocked() ? 1 : 0;
     const int visible = input_.cursorVisible() && !lock ? 1 : 0;
     if (lock != appliedLock_) {
-        SDL_SetRelativeMouseMode(lock ? SDL_TRUE : SDL_FALSE);
+        Sdl().SetRelativeMouseMode(lock ? SDL_TRUE : SDL_FALSE);
         appliedLock_ = lock;
     }
     if (visible != appliedVisible_) {
-        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+        Sdl().ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
         appliedVisible_ = visible;
     }
 }

@@ -8,6 +8,7 @@ namespace engine::text {
 
 namespace {
 constexpr int kPadding = 1;  // keeps neighbours out of bilinear sampling
+constexpr int kFirstPage = 256;
 }
 
 const AtlasGlyph& GlyphAtlas::Get(FontSet& fonts, FaceId face, uint32_t glyphId, int pixelSize) {
@@ -19,10 +20,12 @@ const AtlasGlyph& GlyphAtlas::Get(FontSet& fonts, FaceId face, uint32_t glyphId,
     return glyphs_.emplace(key, f ? Rasterise(*f, glyphId, pixelSize) : AtlasGlyph{}).first->second;
 }
 
-Bitmap& GlyphAtlas::NewPage() {
+Bitmap& GlyphAtlas::NewPage(int fits) {
+    int size = pages_.empty() ? std::min(kFirstPage, largestPage_) : std::min(pages_.back()->width * 2, largestPage_);
+    while (size < fits && size < largestPage_) size = std::min(size * 2, largestPage_);
     auto page = std::make_unique<Bitmap>();
-    page->width = page->height = pageSize_;
-    page->rgba.resize(static_cast<size_t>(pageSize_) * pageSize_ * 4, 0);
+    page->width = page->height = size;
+    page->rgba.resize(static_cast<size_t>(size) * size * 4, 0);
     for (size_t i = 0; i < page->rgba.size(); i += 4) page->rgba[i] = page->rgba[i + 1] = page->rgba[i + 2] = 255;
     pages_.push_back(std::move(page));
     shelfX_ = shelfY_ = shelfHeight_ = 0;
@@ -45,19 +48,21 @@ AtlasGlyph GlyphAtlas::Rasterise(Face& face, uint32_t glyphId, int pixelSize) {
     g.left = slot->bitmap_left;
     g.top = slot->bitmap_top;
     if (g.width == 0 || g.height == 0) return g;
-    if (g.width + 2 * kPadding > pageSize_ || g.height + 2 * kPadding > pageSize_) {
+    const int side = std::max(g.width, g.height) + 2 * kPadding;
+    if (side > largestPage_) {
         Log::WarningOnce("text: glyph too large", "text: a glyph at " + std::to_string(pixelSize) +
                                                       " px does not fit an atlas page and is left out");
         return {};
     }
 
-    if (pages_.empty()) NewPage();
-    if (shelfX_ + g.width + kPadding > pageSize_) {  // next shelf
+    if (pages_.empty() || side > pages_.back()->width) NewPage(side);
+    const int pageSize = pages_.back()->width;
+    if (shelfX_ + g.width + kPadding > pageSize) {  // next shelf
         shelfY_ += shelfHeight_ + kPadding;
         shelfX_ = 0;
         shelfHeight_ = 0;
     }
-    if (shelfY_ + g.height + kPadding > pageSize_) NewPage();
+    if (shelfY_ + g.height + kPadding > pageSize) NewPage(side);
     Bitmap& page = *pages_.back();
     g.x = shelfX_ + kPadding;
     g.y = shelfY_ + kPadding;
@@ -66,7 +71,7 @@ AtlasGlyph GlyphAtlas::Rasterise(Face& face, uint32_t glyphId, int pixelSize) {
 
     for (int row = 0; row < g.height; ++row) {
         const uint8_t* in = src.buffer + static_cast<ptrdiff_t>(row) * src.pitch;
-        uint8_t* out = page.rgba.data() + (static_cast<size_t>(g.y + row) * pageSize_ + g.x) * 4;
+        uint8_t* out = page.rgba.data() + (static_cast<size_t>(g.y + row) * page.width + g.x) * 4;
         for (int col = 0; col < g.width; ++col) out[col * 4 + 3] = in[col];
     }
     ++page.version;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 using namespace engine;
@@ -205,6 +206,33 @@ TEST(TextAtlas, GlyphsAreWhiteWithCoverageInAlphaAndSpillToNewPages) {
             covered += px[3] > 128;
         }
     EXPECT_GT(covered, 20);
+}
+
+// Pages grow as text fills them: every glyph's coordinates must be read in its
+// own page's size, on the small first page as on the larger ones after it.
+TEST(TextAtlas, GlyphsFoundWhereTheirQuadsPointOnPagesOfEverySize) {
+    TextEngine engine;
+    TextLayout layout;
+    engine.Layout("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789", Style(90, {0, 0}), layout);
+    ASSERT_FALSE(layout.glyphs.empty());
+    std::set<int> sizes;
+    for (const GlyphQuad& g : layout.glyphs) {
+        const Bitmap& page = *g.page;
+        sizes.insert(page.width);
+        const int x0 = static_cast<int>(std::lround(g.uvMin.x * page.width));
+        const int y0 = static_cast<int>(std::lround(g.uvMin.y * page.height));
+        const int x1 = static_cast<int>(std::lround(g.uvMax.x * page.width));
+        const int y1 = static_cast<int>(std::lround(g.uvMax.y * page.height));
+        ASSERT_EQ(x1 - x0, static_cast<int>(g.max.x - g.min.x));  // one texel per pixel
+        ASSERT_LE(x1, page.width);
+        ASSERT_LE(y1, page.height);
+        int covered = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) covered += page.rgba[(static_cast<size_t>(y) * page.width + x) * 4 + 3] > 128;
+        EXPECT_GT(covered, 0) << "glyph quad at " << g.min.x << " shows an empty part of its page";
+    }
+    EXPECT_GT(sizes.size(), 1u) << "the text should spill from the first page onto a larger one";
+    EXPECT_LE(*sizes.rbegin(), 1024);
 }
 
 TEST(TextFonts, MissingFilesWarnAndFallBackAlongTheChain) {
