@@ -76,14 +76,14 @@ enum class Withdrawal : uint8_t {
 };
 
 struct HeldRow {
-    std::string_view heldModel;  // empty: nothing under the hand (the skull)
-    std::string_view pose;       // one of kHandPoses; empty: none
-    std::string_view worldItem;  // the name the world item is found by (PutBack::Named)
+    std::string_view heldModel{};  // empty: nothing under the hand (the skull)
+    std::string_view pose{};       // one of kHandPoses; empty: none
+    std::string_view worldItem{};  // the name the world item is found by (PutBack::Named)
     engine::Vec3 dropOffset{0.f};  // world axes, added to the drop anchor's position
     PutBack putBack = PutBack::Named;
     Extra extra = Extra::None;
     Withdrawal withdrawal = Withdrawal::Never;
-    std::string_view withdrawnBy;
+    std::string_view withdrawnBy{};
 
     // Used up rather than put back: the controller copies a template on a drop.
     bool consumable() const {
@@ -92,11 +92,11 @@ struct HeldRow {
 };
 
 struct ItemRow {
-    std::string_view selectName;
-    std::string_view type;  // the behaviour type of its world object, as scene files name it
+    std::string_view selectName{};
+    std::string_view type{};  // the behaviour type of its world object, as scene files name it
     PickUpBy by = PickUpBy::Row;
-    PickUpRow pickUp;
-    HeldRow held;
+    PickUpRow pickUp{};
+    HeldRow held{};
 };
 
 // The table, in the order of the selection names.
