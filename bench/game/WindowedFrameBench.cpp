@@ -3,10 +3,13 @@
 // player turning slowly on the spot so the frames sweep the room. Under software
 // GL the frame is mostly shading pixels; run it with the rasteriser's threads set,
 // e.g. `LP_NUM_THREADS=4 xvfb-run -a -s "-screen 0 1280x720x24" oldhouse_game_bench
-// --benchmark_filter=Windowed`. Needs a display.
+// --benchmark_filter=Windowed`. Needs a display. The argument is the render
+// scale in percent: 100 is the full-size picture, lower draws the world smaller
+// and stretches it (the UI stays full size).
 #include "FrameLoop.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiSystem.h"
@@ -34,6 +37,7 @@ void BM_ChapterOneWindowedFrame(benchmark::State& state) {
     engine::Harness h;
     if (!StartChapterOne(h, state, 0)) return;
     engine::World& world = h.world();
+    world.system<engine::RenderSettings>()->renderScale = static_cast<float>(state.range(0)) / 100.f;
     world.AddSystem(renderer.get());
     world.headless = false;
     if (auto* ui = world.system<engine::UiSystem>()) renderer->AddQuadSource(ui);
@@ -55,7 +59,7 @@ void BM_ChapterOneWindowedFrame(benchmark::State& state) {
     world.RemoveSystem(renderer.get());
     world.headless = true;
 }
-BENCHMARK(BM_ChapterOneWindowedFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_ChapterOneWindowedFrame)->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
 }  // namespace bench
