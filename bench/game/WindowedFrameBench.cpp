@@ -16,9 +16,17 @@
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <sys/resource.h>
 
 namespace bench {
 namespace {
+
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 void BM_ChapterOneWindowedFrame(benchmark::State& state) {
     engine::WindowOptions o;
@@ -46,12 +54,16 @@ void BM_ChapterOneWindowedFrame(benchmark::State& state) {
     h.Step(60);  // settle: the scene starts, buffers grow, shaders compile for good
 
     AllocationProbe probe;
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         h.Step(1);
         window->Swap();
         glFinish();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // The work of every thread, the rasteriser's included: steadier than the
+    // frame time on a busy machine, where other processes take turns on the cores.
+    state.counters["cpu_ms/frame"] = 1e3 * (ProcessCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
     state.counters["drawn"] = renderer->lastFrame().objects;
     state.counters["draws"] = renderer->lastFrame().drawCalls;
     state.counters["allocs/frame"] = static_cast<double>(probe.Count()) / static_cast<double>(state.iterations());
