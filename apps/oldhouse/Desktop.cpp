@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/sdl/SdlInputFeeder.h"
 #include "engine/platform/SdlLibrary.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
@@ -150,6 +151,9 @@ int Desktop::Run() {
         const auto now = Clock::now();
         const float real = std::chrono::duration<float>(now - last).count();
         last = now;
+        // Each frame: a scene change applies the saved settings again.
+        if (options_.renderScale > 0.f)
+            if (auto* render = world_.system<engine::RenderSettings>()) render->renderScale = options_.renderScale;
         world_.Frame(timed || options_.fixedFrames ? kFixedFrame : real);  // the world clamps long hitches itself
         feeder.ApplyCursor();
 

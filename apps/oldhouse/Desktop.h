@@ -22,6 +22,8 @@ struct DesktopOptions {
     // Steps fixed 1/60 s frames at the real pace, so a recorded run replays
     // exactly; a slow machine plays slower instead of skipping time.
     bool fixedFrames = false;
+    // Above 0: the world's share of the window (0.5..1) for the whole run, over the saved setting.
+    float renderScale = 0.f;
 };
 
 // Why a window cannot open here (no X11 or Wayland display, as over ssh), in one

@@ -163,6 +163,8 @@ int main(int argc, char** argv) {
     app.add_option("--content", o.content, "Content folder (default: the one beside the executable, or the install's share/oldhouse/content)");
     app.add_flag("--fullscreen", o.desktop.fullscreen, "Start fullscreen (F11 toggles)");
     app.add_option("--vsync", o.vsync, "Vertical sync: on or off (default: the saved setting, on)")->check(CLI::IsMember({"on", "off"}));
+    app.add_option("--render-scale", o.desktop.renderScale, "Draw the world at this share of the window, 0.5 to 1, the UI at full size (default: the saved setting, 1)")
+        ->check(CLI::Range(0.5, 1.0));
     auto* shot = app.add_option("--screenshot", o.desktop.screenshot, "Run windowed at fixed 1/60 s frames, save the picture as PNG and exit");
     app.add_option("--after", o.desktop.after, "With --screenshot: seconds of game time before the picture (default 0: the first frame)")
         ->check(CLI::Range(0.0, 3600.0))->needs(shot);

@@ -31,6 +31,11 @@ public:
     // The player's brightness, a gamma over the lit world (1 as made, above 1
     // lifts the dark). Not scene data: loading a scene leaves it as it is.
     float brightness = 1.f;
+    // The player's 3D resolution: the world is drawn at this share of the window's
+    // width and height and stretched over it, the 2D layers always at full size so
+    // text stays sharp. Lower is cheaper on slow graphics. Not scene data either.
+    static constexpr float kRenderScaleMin = 0.5f;
+    float renderScale = 1.f;
 
     // Each scene starts from the defaults and takes what its "render" block gives.
     void OnSceneLoaded(World& world, const nlohmann::json& settings) override;

@@ -20,6 +20,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -295,13 +296,22 @@ void Renderer::Draw(World& world) {
     }
 
     const Vec2 size = window_.drawableSize();
-    s.targets.BindScreen(static_cast<int>(size.x), static_cast<int>(size.y));
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    const auto* settings = world.system<RenderSettings>();
+    const float scale = settings ? std::clamp(settings->renderScale, RenderSettings::kRenderScaleMin, 1.f) : 1.f;
+    const bool scaled = scale < 1.f && width > 1 && height > 1;
+    if (scaled)
+        s.targets.BindWorld(std::max(1, static_cast<int>(std::lround(size.x * scale))),
+                            std::max(1, static_cast<int>(std::lround(size.y * scale))));
+    else
+        s.targets.BindScreen(width, height);
     if (const Camera* camera = ScreenCamera(world)) {
-        s.DrawCamera(world, *camera, size, nullptr);
+        s.DrawCamera(world, *camera, size, nullptr);  // the window's shape, whatever the picture's size
     } else {
         glClearColor(0.f, 0.f, 0.f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    if (scaled) s.targets.StretchWorld(width, height);
 
     s.quadList.clear();
     for (QuadSource* source : s.sources) source->CollectQuads(size, s.quadList);

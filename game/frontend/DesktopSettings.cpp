@@ -105,6 +105,11 @@ const Field kFields[] = {
          return ParseInt(t, s.frameRateCap) && std::find(caps.begin(), caps.end(), s.frameRateCap) != caps.end();
      },
      [](const DesktopSettings& s) { return std::to_string(s.frameRateCap); }},
+    {"renderScale", "a percentage from 50 to 100",
+     [](std::string_view t, DesktopSettings& s) {
+         return ParseInt(t, s.renderScale) && InRange(s.renderScale, DesktopSettings::kRenderScaleMin, 100);
+     },
+     [](const DesktopSettings& s) { return std::to_string(s.renderScale); }},
     {"captions", "on or off", [](std::string_view t, DesktopSettings& s) { return ParseBool(t, s.captions); },
      [](const DesktopSettings& s) { return std::string(OnOff(s.captions)); }},
     {"showFps", "on or off", [](std::string_view t, DesktopSettings& s) { return ParseBool(t, s.showFps); },

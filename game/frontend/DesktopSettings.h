@@ -33,6 +33,7 @@ struct DesktopSettings {
     bool fullscreen = false;
     bool vsync = true;
     int frameRateCap = 0;       // 0: none; else one of kFrameRateCaps
+    int renderScale = 100;      // percent of the window the world is drawn at, kRenderScaleMin..100
     bool captions = false;
     bool showFps = false;
     std::map<std::string, engine::Key, std::less<>> keys;  // action → key, the ones the player changed
@@ -40,6 +41,7 @@ struct DesktopSettings {
     static constexpr int kFovMin = 50, kFovMax = 110, kFovStep = 5;
     static constexpr int kVolumeStep = 10;
     static constexpr float kBrightnessMin = 0.5f, kBrightnessMax = 2.f, kBrightnessStep = 0.1f;
+    static constexpr int kRenderScaleMin = 50, kRenderScaleStep = 5;
     static const std::vector<int>& FrameRateCaps();  // 0 (none) first
 
     // The actions the player may rebind, in the panel's order.

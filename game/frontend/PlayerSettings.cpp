@@ -61,7 +61,10 @@ void ApplyToWorld(engine::World& world) {
         mixer->musicVolume = s.musicVolume / 100.f;
         mixer->effectsVolume = s.effectsVolume / 100.f;
     }
-    if (auto* render = world.system<engine::RenderSettings>()) render->brightness = s.brightness;
+    if (auto* render = world.system<engine::RenderSettings>()) {
+        render->brightness = s.brightness;
+        render->renderScale = static_cast<float>(s.renderScale) / 100.f;
+    }
     if (auto* input = world.system<engine::Input>()) ApplyKeys(s, input->actions());
     // The phone keeps the camera its scenes were made with.
     if (VariblesGlobal::_Device != "mobile")

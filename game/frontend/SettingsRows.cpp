@@ -55,6 +55,8 @@ const std::vector<Row>& Rows() {
              const auto count = static_cast<long>(caps.size());
              s.frameRateCap = caps[static_cast<size_t>(((at + d) % count + count) % count)];
          }},
+        {"renderScale", Page::Video, [](const S& s) { return Percent(s.renderScale); },
+         [](S& s, int d) { s.renderScale = Stepped(s.renderScale, d, S::kRenderScaleStep, S::kRenderScaleMin, 100); }},
 
         {"masterVolume", Page::Audio, [](const S& s) { return Percent(s.masterVolume); },
          [](S& s, int d) { s.masterVolume = Stepped(s.masterVolume, d, S::kVolumeStep, 0, 100); }},

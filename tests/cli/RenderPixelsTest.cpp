@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
 #include "engine/core/Quad2D.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/text/TextMesh.h"
@@ -304,4 +305,24 @@ TEST_F(RenderPixelsTest, AMonitorKeepsTheSnapshotItsCameraTookInOneFrame) {
     h_.Find("Shed")->SetActive(false);
     Redraw();
     ExpectNear(Centre(), {0, 0, 255});
+}
+
+TEST_F(RenderPixelsTest, ARenderScaleStretchesTheWorldOverTheWindowAndKeepsTheUiSharp) {
+    TestQuads source;
+    Quad2D panel{{0, 0}, {101, 100}};
+    panel.color = {0, 0, 1, 1};
+    source.quads = {panel};
+    renderer_->AddQuadSource(&source);
+    Draw(std::string(kRedWall) + R"(,
+        { "name": "Held", "layer": "FPS", "position": [0, 0, 8], "mesh": { "shape": "box", "color": [0, 1, 0, 1] } })");
+    h_.world().system<RenderSettings>()->renderScale = 0.5f;
+    Redraw();
+    // The half-size picture covers the whole window, not its lower-left quarter.
+    ExpectNear(Pixel(310, 170), {255, 0, 0});
+    ExpectNear(Pixel(200, 20), {255, 0, 0});
+    ExpectNear(Centre(), {0, 255, 0});  // held items still over the wall
+    // The UI is drawn after, at full size: its edge falls on the exact pixel.
+    ExpectNear(Pixel(100, 50), {0, 0, 255});
+    ExpectNear(Pixel(101, 50), {255, 0, 0});
+    renderer_->RemoveQuadSource(&source);
 }

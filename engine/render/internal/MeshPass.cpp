@@ -75,12 +75,11 @@ void main() {
         vec3 toLight = uLocalPositionRange[i].xyz - vWorld;
         float d2 = dot(toLight, toLight);
         vec3 l = toLight * inversesqrt(max(d2, 1e-8));
-        float r = uLocalPositionRange[i].w;
-        float fall = clamp(1.0 - d2 / (r * r), 0.0, 1.0);
-        // No branch for the cone: a point light's cosine of -2 puts the whole sphere
-        // past the smoothstep's upper edge (-1.25), so it comes out 1 there.
-        vec4 spot = uLocalSpot[i];
-        float att = fall * fall * smoothstep(spot.w, mix(spot.w, 1.0, 0.25), dot(-l, spot.xyz));
+        float fall = clamp(1.0 - d2 * uLocalPositionRange[i].w, 0.0, 1.0);
+        // The cone's smoothstep with its division done once per light (see Begin).
+        // No branch for the cone: a point light's edge puts the whole sphere past it.
+        float t = clamp(dot(l, uLocalSpot[i].xyz) + uLocalSpot[i].w, 0.0, 1.0);
+        float att = fall * fall * (t * t * (3.0 - 2.0 * t));
         light += uLocalColor[i] * att * max(dot(n, l), 0.0);
     }
     outColor = vec4(Fogged(vColor.rgb * light, vWorld), vColor.a);
@@ -211,9 +210,21 @@ void MeshPass::Surface::Begin(const PassView& view, const LightSet& lights) cons
     glUniform3fv(dirDirection, LightSet::kMaxDirectional, glm::value_ptr(lights.directionalDirection[0]));
     glUniform3fv(dirColor, LightSet::kMaxDirectional, glm::value_ptr(lights.directionalColor[0]));
     glUniform1i(localCount, lights.localCount);
-    glUniform4fv(localPositionRange, LightSet::kMaxLocal, glm::value_ptr(lights.localPositionRange[0]));
+    // What every pixel would work out again per light, worked out here once: the
+    // inverse of the squared range, and the cone's smoothstep from its cosine c to
+    // a quarter of the way on to 1 as one multiply-add on the cosine toward the
+    // pixel, t = dot(l, -direction / span) + c / span.
+    std::array<Vec4, LightSet::kMaxLocal> positionRange{}, spot{};
+    for (int i = 0; i < lights.localCount; ++i) {
+        const Vec4& p = lights.localPositionRange[i];
+        positionRange[static_cast<size_t>(i)] = Vec4(Vec3(p), 1.f / std::max(p.w * p.w, 1e-8f));
+        const Vec4& cone = lights.localSpot[i];
+        const float span = std::max(0.25f * (1.f - cone.w), 1e-4f);
+        spot[static_cast<size_t>(i)] = Vec4(-Vec3(cone) / span, -cone.w / span);
+    }
+    glUniform4fv(localPositionRange, LightSet::kMaxLocal, glm::value_ptr(positionRange[0]));
     glUniform3fv(localColor, LightSet::kMaxLocal, glm::value_ptr(lights.localColor[0]));
-    glUniform4fv(localSpot, LightSet::kMaxLocal, glm::value_ptr(lights.localSpot[0]));
+    glUniform4fv(localSpot, LightSet::kMaxLocal, glm::value_ptr(spot[0]));
     glUniform1i(texture, 0);
 }
 

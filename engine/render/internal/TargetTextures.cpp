@@ -6,6 +6,7 @@ namespace engine::gl {
 
 TargetTextures::~TargetTextures() {
     for (auto& [name, t] : targets_) Release(t);
+    Release(world_);
 }
 
 void TargetTextures::Release(TargetTexture& t) {
@@ -17,6 +18,23 @@ void TargetTextures::Release(TargetTexture& t) {
 
 const TargetTexture& TargetTextures::Bind(const std::string& name, int width, int height) {
     TargetTexture& t = targets_[name];
+    Prepare(t, "render target \"" + name + "\"", width, height);
+    return t;
+}
+
+const TargetTexture& TargetTextures::BindWorld(int width, int height) {
+    Prepare(world_, "the scaled world picture", width, height);
+    return world_;
+}
+
+void TargetTextures::StretchWorld(int screenWidth, int screenHeight) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, world_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, world_.width, world_.height, 0, 0, screenWidth, screenHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    BindScreen(screenWidth, screenHeight);
+}
+
+void TargetTextures::Prepare(TargetTexture& t, const std::string& what, int width, int height) {
     if (t.framebuffer == 0 || t.width != width || t.height != height) {
         Release(t);
         t.width = width;
@@ -36,11 +54,10 @@ const TargetTexture& TargetTextures::Bind(const std::string& name, int width, in
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            Log::WarningOnce("render-target:" + name, "render target \"" + name + "\": the driver cannot draw into it");
+            Log::WarningOnce("render-target:" + what, what + ": the driver cannot draw into it");
     }
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glViewport(0, 0, width, height);
-    return t;
 }
 
 void TargetTextures::BindScreen(int width, int height) {

@@ -53,6 +53,7 @@ DesktopSettings Changed() {
     s.fullscreen = true;
     s.vsync = false;
     s.frameRateCap = 144;
+    s.renderScale = 75;
     s.captions = true;
     s.showFps = true;
     s.keys = {{"Forward", engine::Key::Up}, {"Crouch", engine::Key::LeftControl}};
